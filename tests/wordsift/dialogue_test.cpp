@@ -1,0 +1,142 @@
+#include "dialogue.h"
+
+#include <cstdio>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "run_program.h"
+
+namespace {
+
+const std::string kPrompts = "Enter source string: Enter replace string: ";
+const std::string kSpaces99(99, ' ');
+
+std::string Report(const std::string& origin, const std::string& words,
+                   const std::string& left, int changes) {
+  return kPrompts + "Origin String: " + origin + "\n" + "Sub string: " + words +
+         "\n" + "New string: " + left + "\n" +
+         "Number of changes: " + std::to_string(changes) + "\n";
+}
+
+struct DialogueCase {
+  const char* name;
+  std::string input;
+  std::string output;
+};
+
+class WordsiftRunTest : public ::testing::TestWithParam<DialogueCase> {};
+
+TEST_P(WordsiftRunTest, PrintsTheReportAndExitsZero) {
+  const ProgramRun run = RunProgram(WORDSIFT_PROGRAM, GetParam().input);
+  EXPECT_EQ(run.output, GetParam().output);
+  EXPECT_EQ(run.exit_status, 0);
+}
+
+const std::string kLine99 = std::string(49, 'a') + " " + std::string(49, 'b');
+const std::string kLine300 = std::string(99, 'x') + std::string(201, 'y');
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, WordsiftRunTest,
+    ::testing::Values(
+        DialogueCase{"WorkedExample", "the cat and the hat\nthe hat\n",
+                     Report("the cat and the hat", "the hat", " cat and  ", 3)},
+        DialogueCase{"WorkedExampleAndAKey", "the cat and the hat\nthe hat\nq",
+                     Report("the cat and the hat", "the hat", " cat and  ", 3)},
+        DialogueCase{"NoListedWord", "hello world\nxyz\n",
+                     Report("hello world", "xyz", "hello world", 0)},
+        DialogueCase{"SpacesInTheWordLine", "abc\n b  \n",
+                     Report("abc", " b  ", "ac", 1)},
+        DialogueCase{"Line99", kLine99 + "\nb\n",
+                     Report(kLine99, "b", std::string(49, 'a') + " ", 49)},
+        // A longer line keeps its first 99 characters; the rest of it is
+        // dropped and the next line answers the second prompt.
+        DialogueCase{"LongLine", kLine300 + "\ny\n",
+                     Report(std::string(99, 'x'), "y", std::string(99, 'x'), 0)},
+        DialogueCase{"LongWordLine", "abcabc\n" + std::string(150, 'c') + "\n",
+                     Report("abcabc", std::string(99, 'c'), "abcabc", 0)},
+        // An empty text line leaves both buffers as 99 spaces: the second
+        // read meets the same line feed.
+        DialogueCase{"EmptyTextLine", "\nthe\n",
+                     Report(kSpaces99, kSpaces99, kSpaces99, 0)},
+        DialogueCase{"EmptyWordLine", "abc\n\n",
+                     Report("abc", kSpaces99, "abc", 0)},
+        DialogueCase{"NoInput", "",
+                     Report(kSpaces99, kSpaces99, kSpaces99, 0)},
+        DialogueCase{"NoFinalLineFeed", "aXbX\nX",
+                     Report("aXbX", "X", "ab", 2)}),
+    [](const ::testing::TestParamInfo<DialogueCase>& info) {
+      return std::string(info.param.name);
+    });
+
+// Feeds `input` to ReadTextLine through a temporary file; returns what the
+// buffer holds and what is left unread.
+struct LineRead {
+  std::string stored;
+  std::string rest;
+};
+
+LineRead ReadFrom(const std::string& input) {
+  std::FILE* in = std::tmpfile();
+  std::fwrite(input.data(), 1, input.size(), in);
+  std::rewind(in);
+  char buffer[100 + 8];
+  for (char& c : buffer) {
+    c = 'Z';
+  }
+  ReadTextLine(in, buffer);
+  LineRead read;
+  read.stored.assign(buffer, 100);
+  for (int i = 100; i < 108; ++i) {
+    EXPECT_EQ(buffer[i], 'Z') << "written past the buffer at " << i;
+  }
+  int c = 0;
+  while ((c = std::getc(in)) != EOF) {
+    read.rest.push_back(static_cast<char>(c));
+  }
+  std::fclose(in);
+  return read;
+}
+
+TEST(ReadTextLineTest, StoresTheLineAndConsumesItsLineFeed) {
+  const LineRead read = ReadFrom("abc\nnext\n");
+  EXPECT_STREQ(read.stored.c_str(), "abc");
+  EXPECT_EQ(read.rest, "next\n");
+}
+
+TEST(ReadTextLineTest, EmptyLineStoresNothingAndLeavesTheLineFeed) {
+  const LineRead read = ReadFrom("\nnext\n");
+  EXPECT_EQ(read.stored, std::string(100, 'Z'));
+  EXPECT_EQ(read.rest, "\nnext\n");
+}
+
+TEST(ReadTextLineTest, LongLineKeeps99AndDropsTheRestOfTheLine) {
+  const LineRead read = ReadFrom(std::string(99, 'a') + "bbbb\nnext\n");
+  EXPECT_EQ(read.stored, std::string(99, 'a') + '\0');
+  EXPECT_EQ(read.rest, "next\n");
+}
+
+TEST(ReadTextLineTest, LongLineWithoutLineFeedIsReadToTheEnd) {
+  const LineRead read = ReadFrom(std::string(500, 'a'));
+  EXPECT_EQ(read.stored, std::string(99, 'a') + '\0');
+  EXPECT_EQ(read.rest, "");
+}
+
+TEST(RunDialogueTest, ReturnsTheRemovalsAndWritesTheReport) {
+  std::FILE* in = std::tmpfile();
+  std::FILE* out = std::tmpfile();
+  std::fputs("the cat and the hat\nthe hat\n", in);
+  std::rewind(in);
+  EXPECT_EQ(RunDialogue(in, out), 3);
+  std::rewind(out);
+  std::string written;
+  int c = 0;
+  while ((c = std::getc(out)) != EOF) {
+    written.push_back(static_cast<char>(c));
+  }
+  EXPECT_EQ(written, Report("the cat and the hat", "the hat", " cat and  ", 3));
+  std::fclose(in);
+  std::fclose(out);
+}
+
+}  // namespace

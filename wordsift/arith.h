@@ -1,0 +1,3 @@
+#ifndef WORDSIFT_ARITH_H
+#define WORDSIFT_ARITH_H
+#endif  // WORDSIFT_ARITH_H

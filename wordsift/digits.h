@@ -1,0 +1,3 @@
+#ifndef WORDSIFT_DIGITS_H
+#define WORDSIFT_DIGITS_H
+#endif  // WORDSIFT_DIGITS_H

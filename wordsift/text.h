@@ -1,0 +1,3 @@
+#ifndef WORDSIFT_TEXT_H
+#define WORDSIFT_TEXT_H
+#endif  // WORDSIFT_TEXT_H

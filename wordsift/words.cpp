@@ -1,0 +1,75 @@
+#include "words.h"
+
+int TextLength(const char* text) {
+  int length = 0;
+  while (text[length] != '\0') {
+    ++length;
+  }
+  return length;
+}
+
+void CopyText(char* destination, const char* source) {
+  int i = 0;
+  for (; source[i] != '\0'; ++i) {
+    destination[i] = source[i];
+  }
+  destination[i] = '\0';
+}
+
+void CopyWord(const char* source, char* word) {
+  int i = 0;
+  for (; source[i] != '\0' && source[i] != ' '; ++i) {
+    word[i] = source[i];
+  }
+  word[i] = '\0';
+}
+
+void FillWithSpaces(char* buffer) {
+  for (int i = 0; i < 99; ++i) {
+    buffer[i] = ' ';
+  }
+  buffer[99] = '\0';
+}
+
+int RemoveWord(const char* text, const char* word, char* result) {
+  // An empty word would match at every position without moving on.
+  if (word[0] == '\0') {
+    CopyText(result, text);
+    return 0;
+  }
+  // The length and the count are 16-bit, as the caller's buffers allow.
+  const short word_length = static_cast<short>(TextLength(word));
+  short count = 0;
+  while (*text != '\0') {
+    int position = 0;
+    while (position != word_length && text[position] != '\0' &&
+           word[position] != '\0' && text[position] == word[position]) {
+      ++position;
+    }
+    if (position == word_length) {
+      text += word_length;
+      count = static_cast<short>(count + 1);
+    } else {
+      *result++ = *text++;
+    }
+  }
+  *result = '\0';
+  return count;
+}
+
+int RemoveWords(char* text, const char* word_list, char* result) {
+  unsigned sum = 0;  // wraps like a 32-bit int, without overflow
+  char str[100] = "";
+  const char* word = word_list;
+  for (;;) {
+    CopyWord(word, str);
+    sum += static_cast<unsigned>(RemoveWord(text, str, result));
+    CopyText(text, result);
+    const char* end = word + TextLength(str);
+    if (*end == '\0') {
+      break;
+    }
+    word = end + 1;  // *end is the space that ended the word
+  }
+  return static_cast<int>(sum);
+}
