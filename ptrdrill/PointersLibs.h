@@ -59,4 +59,91 @@ unsigned int SumOfTimesCharsArray1InCharsArray2(const char* array1,
 unsigned int CreateMask(short unsigned int size,
                         short unsigned int digit_of_mask);
 
+// ---------------------------------------------------------------------------
+// Floating-point routines
+//
+// Each is defined by its loop, every rounding of every step included; no
+// closed-form library call stands in for one. Where a value must be
+// truncated to `int`, a value outside the `int` range saturates (NaN gives
+// 0) instead of being undefined.
+// ---------------------------------------------------------------------------
+
+// Returns `num` (single precision, widened) multiplied into 1.0 |`pow`|
+// times, each product rounded to double; for a negative `pow`, 1.0 divided
+// by the finished product. 1.0 for `pow` 0, whatever `num` is.
+//   Power(2, 10) == 1024.0, Power(2, -2) == 0.25
+//   Power(0.1, 1) == 0.10000000149011612  // the float 0.1, widened
+double Power(float num, short int pow);
+
+// Returns the first `count_digits` digits after the decimal point of `num`
+// as an integer with the sign of `num`: truncated(10^count_digits * num)
+// modulo 10^count_digits, the product rounded before it is truncated.
+// Contract: `count_digits` from 0 to 9 and |num| * 10^count_digits < 2^31.
+// Outside it the result is still defined: each truncation saturates to the
+// `int` range, so from 10 to 32767 digits the modulus is 2147483647, and from
+// 32768 on (where the power of ten is a reciprocal and truncates to 0) the
+// result is 0.
+//   GetRest(3.14159, 2) == 14, GetRest(-3.75, 2) == -75
+//   GetRest(0.29, 2) == 28  // 100 * 0.29 is 28.999999999999996
+int GetRest(double num, short unsigned int count_digits);
+
+// Returns number1 + number2 in double precision.
+//   Sum(0.1, 0.2) == 0.30000000000000004
+double Sum(double number1, double number2);
+
+double Sqrt(double number, short int root);
+short unsigned int PrimeNumber(int number);
+double Module(double number, double div);
+int Multiplication(short int number1, short int multiply);
+int GetDenominator(double number);
+short int GetCounter(double number);
+double Divide(double number, double div);
+short unsigned int SumInArray(const int* array, unsigned int size, int sum);
+
+// ---------------------------------------------------------------------------
+// Digit routines
+//
+// A digit walk takes the remainder by 10 and goes on with the quotient by 10
+// until the value is 0: 0 has no digits, and the digits of a negative value
+// are 0 or negative. The routines that take a `double` walk its six-place
+// value, truncated(Power(10, 6) * number), so their contract is a magnitude
+// below 2147.483648.
+// ---------------------------------------------------------------------------
+
+short unsigned int EvenNumber(int num);
+int OppositeNumber(int num);
+int OddDigitsInNumber(int num);
+int EvenDigitsInNumber(int num);
+int SumOfNumberWithPositiveDigitsAndNumberWithNegativeDigits(int num);
+short unsigned int CountDigits(int num);
+float ConvertBaseToDeciaml(float num, float base, short unsigned int rest_size);
+int SumOfDigitsNumber(double number);
+int SumEvenDigits(double number);
+int SumOddDigits(double number);
+short unsigned int CommonDigitsInTwoNumbers(double number1, double number2);
+short unsigned int DigitInNumber(double number, short unsigned int digit);
+int ConcatenationNumbers(short int number1, short int number2);
+short unsigned int CountADigitInNumber(int number, short unsigned int digit);
+short int GetDigit(int number, short unsigned int location);
+short unsigned int CountOfIdenticalDigitsInSomeIndex(int number1, int number2);
+short unsigned int CountOfIdenticalDigits(int number1, int number2);
+short unsigned int ForeignDigits(int number);
+
+// ---------------------------------------------------------------------------
+// Date and unit conversions
+//
+// A packed date is DDMMYYYY in one `int`: day = value / 1000000, month =
+// value / 10000 % 100, year = value % 10000, none validated. The calendar
+// counts 30 days a month and 12 months (360 days) a year; negative values
+// pass through with every part negative.
+// ---------------------------------------------------------------------------
+
+void ChangeYearsToMonths(const int* years, short int* month);
+void ChangeMonthsToDays(const short int* months, int* days);
+void ChangeDaysToMonths(const int* days, int* months);
+void ChangeMonthsToYears(const int* months, int* years);
+void ChangeDateToDays(int* date, int* days);
+void ChangeDaysToDate(const int* days, int* date);
+int DifferentDates(int* date1, int* date2, int* different);
+
 #endif  // PTRDRILL_POINTERSLIBS_H

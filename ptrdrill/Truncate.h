@@ -1,0 +1,13 @@
+// The number module's one conversion from a floating value to `int`.
+// Internal to the ptrdrill library; not installed.
+#ifndef PTRDRILL_TRUNCATE_H
+#define PTRDRILL_TRUNCATE_H
+
+// Truncates `value` toward zero to a signed 32-bit integer. Inside the `int`
+// range this is the plain conversion. Outside it, where a conversion would be
+// undefined, the result saturates: INT_MAX above the range (+infinity
+// included), INT_MIN below it, and 0 for a NaN.
+//   TruncateToInt(-2.9) == -2, TruncateToInt(1e10) == 2147483647
+int TruncateToInt(double value);
+
+#endif  // PTRDRILL_TRUNCATE_H
