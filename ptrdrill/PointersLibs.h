@@ -138,12 +138,56 @@ short unsigned int ForeignDigits(int number);
 // pass through with every part negative.
 // ---------------------------------------------------------------------------
 
+// Writes `*years` * 12 to `*month`, kept in 16 bits: the product is taken in
+// unsigned 32-bit arithmetic (wrapping for any `int`) and its low 16 bits
+// are read as signed. Exact from -2730 to 2730 years.
+//   years = 2730; ChangeYearsToMonths(&years, &month);  // month == 32760
+//   years = 2731; ChangeYearsToMonths(&years, &month);  // month == -32764
 void ChangeYearsToMonths(const int* years, short int* month);
+
+// Writes `*months` * 30 to `*days`; exact for every 16-bit count.
+//   months = -1; ChangeMonthsToDays(&months, &days);  // days == -30
 void ChangeMonthsToDays(const short int* months, int* days);
+
+// Writes `*days` / 30 to `*months`, truncated toward zero.
+//   days = 59 gives months == 1; days = -59 gives months == -1
 void ChangeDaysToMonths(const int* days, int* months);
+
+// Writes `*months` / 12 to `*years`, truncated toward zero.
+//   months = 23 gives 1, months = 24 gives 2, months = -13 gives -1
 void ChangeMonthsToYears(const int* months, int* years);
+
+// Writes the day count of the packed date `*date` to `*days`: day part +
+// 30 * (month part + 12 * year part), where the month count in brackets is
+// kept in 16 bits as ChangeYearsToMonths keeps it. It is exact up to month 7
+// of year 2730; from there on the count wraps (day 1, month 8, year 2730
+// gives -983039). Day parts of 30 and more and month parts of 12 and more
+// count on. On return `*date` holds only the day part of the date. Defined
+// for every `int`. If both pointers name one variable, it ends holding the
+// day count.
+//   date = 1012020; ChangeDateToDays(&date, &days);  // days == 727231,
+//                                                    // date == 1
 void ChangeDateToDays(int* date, int* days);
+
+// Writes the packed date of the day count `*days` to `*date`:
+// (n % 30) * 1000000 + (n / 30 % 12) * 10000 + n / 360. A negative count
+// gives every part negative, the negative of the packed date of -n; counts
+// of 3600000 and more have years that run into the month digits. Defined for
+// every `int`; both pointers may name one variable.
+//   days = 359; ChangeDaysToDate(&days, &date);  // date == 29110000
+//   days = -1;  ChangeDaysToDate(&days, &date);  // date == -1000000
 void ChangeDaysToDate(const int* days, int* date);
+
+// Writes to `*different` the packed date (days, months, years) of the day
+// count of `*date1` minus that of `*date2`, both as ChangeDateToDays counts
+// them; it is negative when the first date is the earlier. Always returns 0.
+// On return `*date1` and `*date2` hold only their day parts. When both name
+// one variable, the second count sees the day part that the first left, and
+// the variable ends holding 0 (a day part has no day part of its own).
+// Defined for every `int`.
+//   date1 = 15062020, date2 = 1012020; DifferentDates(&date1, &date2, &diff);
+//   // diff == 14050000, date1 == 15, date2 == 1
+//   date = 15062020; DifferentDates(&date, &date, &diff);  // diff == 15062005
 int DifferentDates(int* date1, int* date2, int* different);
 
 #endif  // PTRDRILL_POINTERSLIBS_H
