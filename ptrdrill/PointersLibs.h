@@ -105,28 +105,147 @@ short unsigned int SumInArray(const int* array, unsigned int size, int sum);
 //
 // A digit walk takes the remainder by 10 and goes on with the quotient by 10
 // until the value is 0: 0 has no digits, and the digits of a negative value
-// are 0 or negative. The routines that take a `double` walk its six-place
-// value, truncated(Power(10, 6) * number), so their contract is a magnitude
-// below 2147.483648.
+// are 0 or negative (-123 has the digits -3, -2, -1). The routines that take
+// a `double` walk its six-place value, truncated(Power(10, 6) * number)
+// (12.5 gives 12500000), so their contract is a magnitude below 2147.483648.
+// Outside the contracts every result is still defined and every routine
+// ends: a value built from digits (reversed, collected or joined) keeps the
+// low 32 bits of its two's-complement arithmetic, and a truncation to `int`
+// saturates (NaN gives 0), so a six-place value beyond the range is INT_MAX
+// or INT_MIN and a NaN has none.
 // ---------------------------------------------------------------------------
 
+// Returns 1 when the lowest bit of `num` is 0, else 0; negative numbers
+// follow their two's-complement bit.
+//   EvenNumber(-4) == 1, EvenNumber(-3) == 0
 short unsigned int EvenNumber(int num);
+
+// Returns the digits of `num` in reverse order, built as value * 10 + digit;
+// trailing zeros vanish and negative digits build a negative number. A
+// reversal beyond 32 bits keeps its low 32 bits.
+//   OppositeNumber(1200) == 21, OppositeNumber(-123) == -321
+//   OppositeNumber(1000000009) == 410065409  // 9000000001 wrapped
 int OppositeNumber(int num);
+
+// Returns the odd digits of `num` collected from the least significant end,
+// the first collected becoming the most significant. Wraps like
+// OppositeNumber.
+//   OddDigitsInNumber(12345) == 531, OddDigitsInNumber(-123) == -31
 int OddDigitsInNumber(int num);
+
+// Returns the even digits of `num` (0 included) collected from the least
+// significant end; a zero collected first is a leading zero and vanishes.
+// Wraps like OppositeNumber.
+//   EvenDigitsInNumber(102) == 20, EvenDigitsInNumber(201) == 2
 int EvenDigitsInNumber(int num);
+
+// Returns the even digits of `num` in their order plus its odd digits in
+// their order: both are collected from OppositeNumber(num), so trailing
+// zeros are dropped first. The sum wraps in 32 bits.
+//   SumOfNumberWithPositiveDigitsAndNumberWithNegativeDigits(1234) == 37
+//   SumOfNumberWithPositiveDigitsAndNumberWithNegativeDigits(1200) == 3
 int SumOfNumberWithPositiveDigitsAndNumberWithNegativeDigits(int num);
+
+// Returns how many digits the walk finds: 0 for 0, 10 for INT_MIN.
+//   CountDigits(-123) == 3
 short unsigned int CountDigits(int num);
+
+// Reads the decimal digits of the single-precision `num` as digits of base
+// `base`: the integer part from base^0 up, and the first `rest_size` % 10
+// fraction digits, GetRest(num, rest_size % 10), with the lowest one weighted
+// base^-CountDigits(rest), so zeros right after the point do not shift the
+// fraction. Each digit * power is formed in double and each running sum
+// rounded to single precision; the two sums are added in single precision.
+// Digits are not checked against the base; a negative `num` gives the
+// negative of the positive result. Contract: |num| below 2^31 and
+// |num| * 10^(rest_size % 10) below 2^31. Outside it the integer part
+// saturates to INT_MAX or INT_MIN (NaN reads 0) and the fraction digits are
+// GetRest's saturated ones.
+//   ConvertBaseToDeciaml(255, 16, 0) == 597
+//   ConvertBaseToDeciaml(10.25, 2, 2) == 4.25   // 2 + 2/2 + 5/4
+//   ConvertBaseToDeciaml(0.05, 8, 2) == 0.625   // rest 5, weighted 8^-1
+//   ConvertBaseToDeciaml(17.5, 8, 10) == 15     // 10 % 10: no fraction
 float ConvertBaseToDeciaml(float num, float base, short unsigned int rest_size);
+
+// Returns the sum of the digits of the six-place value of `number`, with
+// their signs. Beyond the contract the saturated value gives 46 (INT_MAX)
+// or -47 (INT_MIN); NaN gives 0.
+//   SumOfDigitsNumber(12.5) == 8, SumOfDigitsNumber(0.29) == 11
+//   SumOfDigitsNumber(0.0000004) == 0  // six-place value 0
 int SumOfDigitsNumber(double number);
+
+// Returns SumOfDigitsNumber of EvenDigitsInNumber of the six-place value of
+// `number`. The collected value is scaled by 10^6 again, so the contract adds
+// a collected magnitude of at most 2147; a larger one saturates and sums 46
+// or -47.
+//   SumEvenDigits(21.47) == 6, SumEvenDigits(2.148) == 14  // 42, 842
+//   SumEvenDigits(24.68) == 46  // 8642 is beyond it
 int SumEvenDigits(double number);
+
+// Returns SumOfDigitsNumber of OddDigitsInNumber of the six-place value of
+// `number`, with the contract and saturation of SumEvenDigits.
+//   SumOddDigits(12.5) == 6, SumOddDigits(2.0) == 0
 int SumOddDigits(double number);
+
+// Returns 1 when the six-place values of the two numbers share a digit,
+// else 0; every pair is compared until the first match. Numbers with fewer
+// than six decimals share the zero digits of their six-place values, and a
+// six-place value of 0 has no digits.
+//   CommonDigitsInTwoNumbers(12, 34) == 1  // both end in zeros
+//   CommonDigitsInTwoNumbers(0.111111, 0.222222) == 0
+//   CommonDigitsInTwoNumbers(5, 0) == 0
 short unsigned int CommonDigitsInTwoNumbers(double number1, double number2);
+
+// Returns 1 when `digit` is a digit of the whole part of `number` times
+// 1000000 plus GetRest(number, 6), else 0; within the contract that value is
+// the six-place value of the other routines. Only zero digits of a negative
+// value can match. Outside the contract the whole part saturates, the
+// product and the sum keep their low 32 bits: NaN builds 0, and
+// +-infinity and 1e10 build values whose digits are all negative, so no
+// digit is found.
+//   DigitInNumber(12.5, 5) == 1, DigitInNumber(-12.5, 5) == 0
+//   DigitInNumber(-12.5, 0) == 1  // -12500000
 short unsigned int DigitInNumber(double number, short unsigned int digit);
+
+// Returns number1 * 10^(digits of number2) + number2, signs added as they
+// stand; a `number2` of 0 has no digits. The product is truncated to `int`
+// (saturating beyond 32 bits) and the sum keeps its low 32 bits.
+//   ConcatenationNumbers(21474, 3647) == 214743647
+//   ConcatenationNumbers(12, -34) == 1166, ConcatenationNumbers(12, 0) == 12
+//   ConcatenationNumbers(32767, 10000) == -2147473649  // INT_MAX + 10000
 int ConcatenationNumbers(short int number1, short int number2);
+
+// Returns how many digits of `number` equal `digit`, counted in 32 bits and
+// returned in 16. Negative digits match nothing.
+//   CountADigitInNumber(1211, 1) == 3, CountADigitInNumber(-101, 0) == 1
 short unsigned int CountADigitInNumber(int number, short unsigned int digit);
+
+// Returns the digit of `number` at `location`, counted from 0 at the least
+// significant end, with the sign of `number`; 0 beyond the last digit. Takes
+// `location` divisions.
+//   GetDigit(12345, 4) == 1, GetDigit(-123, 0) == -3
+//   GetDigit(12345, 65535) == 0
 short int GetDigit(int number, short unsigned int location);
+
+// Walks the smaller of the two numbers and the larger alongside it, and
+// returns how many positions from the least significant end hold equal
+// digits; where the larger has run out its digit is 0. With a negative
+// number the walk follows the more negative one.
+//   CountOfIdenticalDigitsInSomeIndex(2005, 105) == 2
+//   CountOfIdenticalDigitsInSomeIndex(-1005, 3) == 2
 short unsigned int CountOfIdenticalDigitsInSomeIndex(int number1, int number2);
+
+// Returns how many pairs of a digit of `number1` and a digit of `number2`
+// are equal; repeated digits multiply. A negative digit of `number1` is kept
+// as 65536 + d and matches nothing, so only zero digits count for it.
+//   CountOfIdenticalDigits(112, 21) == 3, CountOfIdenticalDigits(-10, 20) == 1
 short unsigned int CountOfIdenticalDigits(int number1, int number2);
+
+// Returns 1 when no digit of `number` occurs twice, else 0: each digit is
+// counted from itself to the most significant end. For a negative number
+// only repeated zeros are seen.
+//   ForeignDigits(1023456789) == 1, ForeignDigits(-1231) == 1
+//   ForeignDigits(-100) == 0
 short unsigned int ForeignDigits(int number);
 
 // ---------------------------------------------------------------------------

@@ -1,1 +1,220 @@
+// Digit routines. A walk takes value % 10 and goes on with value / 10 until
+// the value is 0; for a negative value the digits are 0 or negative. A value
+// built from digits wraps in unsigned 32-bit arithmetic, so no argument makes
+// a signed operation overflow.
 #include "PointersLibs.h"
+#include "Truncate.h"
+
+namespace {
+
+// value * 10 + digit, keeping the low 32 bits.
+int AppendDigit(int value, int digit) {
+  return static_cast<int>(static_cast<unsigned int>(value) * 10U +
+                          static_cast<unsigned int>(digit));
+}
+
+// The digits of `num` whose EvenNumber flag is `parity`, least significant
+// first.
+int CollectDigits(int num, short unsigned int parity) {
+  int temp = num;
+  int new_num = 0;
+  while (temp != 0) {
+    const auto digit = static_cast<short int>(temp % 10);
+    if (EvenNumber(digit) == parity) {
+      new_num = AppendDigit(new_num, digit);
+    }
+    temp = temp / 10;
+  }
+  return new_num;
+}
+
+// The digits of `value` as digits of `base`, the lowest weighted base^pow.
+// Each term is formed in double and the running sum rounded back to single
+// precision at every step.
+float ReadInBase(int value, float base, short int pow) {
+  float sum = 0.0F;
+  while (value != 0) {
+    const int digit = value % 10;
+    sum = static_cast<float>(static_cast<double>(sum) +
+                             static_cast<double>(digit) * Power(base, pow));
+    pow = static_cast<short int>(pow + 1);
+    value = value / 10;
+  }
+  return sum;
+}
+
+int SixPlaceValue(double number) {
+  return TruncateToInt(Power(10.0F, 6) * number);
+}
+
+}  // namespace
+
+short unsigned int EvenNumber(int num) {
+  const auto answer = static_cast<short unsigned int>(
+      (static_cast<unsigned int>(num) & 1U) == 0U);
+  return answer;
+}
+
+int OppositeNumber(int num) {
+  int temp_num = num;
+  int new_num = 0;
+  while (temp_num != 0) {
+    new_num = AppendDigit(new_num, temp_num % 10);
+    temp_num = temp_num / 10;
+  }
+  return new_num;
+}
+
+int OddDigitsInNumber(int num) { return CollectDigits(num, 0); }
+
+int EvenDigitsInNumber(int num) { return CollectDigits(num, 1); }
+
+int SumOfNumberWithPositiveDigitsAndNumberWithNegativeDigits(int num) {
+  const int temp_num = OppositeNumber(num);
+  const int new_num =
+      static_cast<int>(static_cast<unsigned int>(EvenDigitsInNumber(temp_num)) +
+                       static_cast<unsigned int>(OddDigitsInNumber(temp_num)));
+  return new_num;
+}
+
+short unsigned int CountDigits(int num) {
+  short unsigned int count = 0;
+  while (num != 0) {
+    num = num / 10;
+    count = static_cast<short unsigned int>(count + 1);
+  }
+  return count;
+}
+
+float ConvertBaseToDeciaml(float num, float base,
+                           short unsigned int rest_size) {
+  const int temp_num = TruncateToInt(num);
+  const int rest = GetRest(static_cast<double>(num),
+                           static_cast<short unsigned int>(rest_size % 10));
+  const float new_num = ReadInBase(temp_num, base, 0);
+  // The lowest fraction digit read gets -CountDigits(rest): zeros right
+  // after the point are not in `rest` and do not move it.
+  const auto pow = static_cast<short int>(-static_cast<int>(CountDigits(rest)));
+  const float new_rest = ReadInBase(rest, base, pow);
+  return new_num + new_rest;
+}
+
+int SumOfDigitsNumber(double number) {
+  int new_num = SixPlaceValue(number);
+  int sum = 0;
+  while (new_num != 0) {
+    sum += new_num % 10;
+    new_num = new_num / 10;
+  }
+  return sum;
+}
+
+int SumEvenDigits(double number) {
+  const int new_num = SixPlaceValue(number);
+  return SumOfDigitsNumber(static_cast<double>(EvenDigitsInNumber(new_num)));
+}
+
+int SumOddDigits(double number) {
+  const int new_num = SixPlaceValue(number);
+  return SumOfDigitsNumber(static_cast<double>(OddDigitsInNumber(new_num)));
+}
+
+short unsigned int CommonDigitsInTwoNumbers(double number1, double number2) {
+  int new_number1 = SixPlaceValue(number1);
+  const int new_number2 = SixPlaceValue(number2);
+  short unsigned int answer = 0;
+  while (new_number1 != 0 && answer == 0) {
+    const auto num1_digit = static_cast<short int>(new_number1 % 10);
+    for (int temp_number2 = new_number2; temp_number2 != 0 && answer == 0;
+         temp_number2 = temp_number2 / 10) {
+      answer = Equality(num1_digit, temp_number2 % 10);
+    }
+    new_number1 = new_number1 / 10;
+  }
+  return answer;
+}
+
+short unsigned int DigitInNumber(double number, short unsigned int digit) {
+  // Whole part * 10^6 plus the six fraction digits: the six-place value
+  // within the contract; outside it the product and the sum wrap.
+  const unsigned int whole = static_cast<unsigned int>(TruncateToInt(number));
+  int new_num = static_cast<int>(whole * 1000000U +
+                                 static_cast<unsigned int>(GetRest(number, 6)));
+  short unsigned int answer = 0;
+  while (new_num != 0 && answer == 0) {
+    answer = Equality(new_num % 10, digit);
+    new_num = new_num / 10;
+  }
+  return answer;
+}
+
+int ConcatenationNumbers(short int number1, short int number2) {
+  int new_number = number1;
+  new_number =
+      TruncateToInt(static_cast<double>(new_number) *
+                    Power(10.0F, static_cast<short int>(CountDigits(number2))));
+  new_number = static_cast<int>(static_cast<unsigned int>(new_number) +
+                                static_cast<unsigned int>(number2));
+  return new_number;
+}
+
+short unsigned int CountADigitInNumber(int number, short unsigned int digit) {
+  int temp_num = number;
+  unsigned int count = 0;
+  while (temp_num != 0) {
+    count += Equality(temp_num % 10, digit);
+    temp_num = temp_num / 10;
+  }
+  return static_cast<short unsigned int>(count);
+}
+
+short int GetDigit(int number, short unsigned int location) {
+  int temp_num = number;
+  while (location != 0) {
+    temp_num = temp_num / 10;
+    location = static_cast<short unsigned int>(location - 1);
+  }
+  const auto digit = static_cast<short int>(temp_num % 10);
+  return digit;
+}
+
+short unsigned int CountOfIdenticalDigitsInSomeIndex(int number1, int number2) {
+  short unsigned int count = 0;
+  int temp_num1 = number1 < number2 ? number1 : number2;
+  int temp_num2 = number1 < number2 ? number2 : number1;
+  while (temp_num1 != 0) {
+    count = static_cast<short unsigned int>(
+        count + Equality(temp_num1 % 10, temp_num2 % 10));
+    temp_num1 = temp_num1 / 10;
+    temp_num2 = temp_num2 / 10;
+  }
+  return count;
+}
+
+short unsigned int CountOfIdenticalDigits(int number1, int number2) {
+  short unsigned int count = 0;
+  for (int temp_num1 = number1; temp_num1 != 0; temp_num1 = temp_num1 / 10) {
+    // A negative digit d becomes 65536 + d here and matches no digit.
+    const auto digit_num1 = static_cast<short unsigned int>(temp_num1 % 10);
+    for (int temp_num2 = number2; temp_num2 != 0; temp_num2 = temp_num2 / 10) {
+      count = static_cast<short unsigned int>(
+          count + Equality(digit_num1, temp_num2 % 10));
+    }
+  }
+  return count;
+}
+
+short unsigned int ForeignDigits(int number) {
+  int temp_num = number;
+  short unsigned int answer = 1;
+  while (temp_num != 0) {
+    // The digit is counted from itself to the most significant end; the
+    // factor is 1 while that count is below 2.
+    const short unsigned int count = CountADigitInNumber(
+        temp_num, static_cast<short unsigned int>(temp_num % 10));
+    answer =
+        static_cast<short unsigned int>(answer * NumBBiggerThenNumA(count, 2));
+    temp_num = temp_num / 10;
+  }
+  return answer;
+}
