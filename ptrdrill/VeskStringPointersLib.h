@@ -1,3 +1,140 @@
+// VeskStringPointersLib: the string module of ptrdrill.
+//
+// Plain routines over NUL-terminated strings in caller-owned buffers (in
+// ptrdrill, text buffers of 100 characters). No routine allocates, keeps
+// state or checks the room left in a destination: the caller guarantees
+// room for what is written, terminator included. Lengths, indices and counts
+// are 16-bit unsigned (`short unsigned int`); strings longer than 65535
+// characters are outside the supported range (StringLenght gives the length
+// modulo 65536). Yes/no answers are 16-bit flags holding 0 or 1. Characters
+// are compared for equality only, except in CharToNumber.
 #ifndef PTRDRILL_VESKSTRINGPOINTERSLIB_H
 #define PTRDRILL_VESKSTRINGPOINTERSLIB_H
+
+// ---------------------------------------------------------------------------
+// String primitives
+// ---------------------------------------------------------------------------
+
+// Returns 1 if `c` occurs in `text` before the terminator, or `c` is NUL
+// (the terminator itself is compared); else 0. The scan stops at the first
+// NUL.
+//   CharInString("abc", 'b') == 1, CharInString("abc", '\0') == 1
+//   CharInString("ab\0c", 'c') == 0
+short unsigned int CharInString(const char* text, char c);
+
+// Returns the address of the terminating NUL of `start_string`: one past the
+// last character, `start_string` itself for the empty string. The non-const
+// form serves callers that write at the end (LinkingString).
+//   LastCharOfString(s = "abc") == s + 3, LastCharOfString(s = "") == s
+const char* LastCharOfString(const char* start_string);
+char* LastCharOfString(char* start_string);
+
+// Returns the number of characters before the terminator, modulo 65536.
+//   StringLenght("abc") == 3, StringLenght("") == 0
+short unsigned int StringLenght(const char* start_string);
+
+// Returns 1 if the first string is a prefix of the second (equal strings
+// included), else 0. Characters of the second string beyond the first
+// string's length are never examined. An empty first string gives 1: it is a
+// prefix of every string.
+//   StringCompare("ab", "abc") == 1, StringCompare("abc", "ab") == 0
+//   StringCompare("", "abc") == 1
+short unsigned int StringCompare(const char* start_stringA_index,
+                                 const char* start_stringB_index);
+
+// Returns the index of the first `c` in `text`. A NUL `c`, and a `c` that
+// does not occur, give the index of the terminator (the length); the scan
+// never passes the terminator.
+//   IndexCharInString("abcb", 'b') == 1, IndexCharInString("abc", 'x') == 3
+short unsigned int IndexCharInString(const char* text, char c);
+
+// Returns the number of positions before the terminator that hold `c`. A NUL
+// `c` counts 0, although CharInString reports it present.
+//   CountCharInString("abab", 'a') == 2, CountCharInString("ab", '\0') == 0
+short unsigned int CountCharInString(const char* start_string_index, char c);
+
+// Copies the characters from `start_textA_index` up to, not including,
+// `end_textA_index` (compared as addresses) to `start_textB_index` and
+// writes a terminator after them. NULs inside the range are copied like any
+// character; a start at or beyond the end writes only the terminator. Both
+// range pointers must point into the same array. The destination comes last.
+//   CutString(s = "abcdef", s + 4, dest)  // dest holds "abcd"
+void CutString(const char* start_textA_index, const char* end_textA_index,
+               char* start_textB_index);
+
+// Copies the string at `start_copy_index`, terminator included, over
+// `start_string_index`, forward one character at a time. The destination
+// comes first. A destination before the source in the same buffer is safe
+// (a left shift); one after the source and inside the source string is not
+// allowed.
+//   CopyString(buf, "abc")    // buf holds "abc"
+//   CopyString(s, s + 2)      // s = "xxab" becomes "ab", s[3] is still 'b'
+void CopyString(char* start_string_index, const char* start_copy_index);
+
+// Appends the second string to the first: CopyString over the first string's
+// terminator. The second string must not be the first or lie inside it.
+//   a = "ab"; LinkingString(a, "cd");  // a holds "abcd"
+void LinkingString(char* start_stringA_index, const char* start_stringB_index);
+
+// Reverses the string in place. A string of odd length keeps its middle
+// character; the empty string and a one-character string are left as they
+// are (no byte is written).
+//   "abcd" becomes "dcba", "abc" becomes "cba"
+void ReverseString(char* textA);
+
+// Returns 1 if the parentheses of `text` balance, else 0. The walk stops at
+// the first ')' without an open '(' before it. Other characters are passed
+// over.
+//   ValidParenthesesTemplate("(())()") == 1, ValidParenthesesTemplate(")(") == 0
+short unsigned int ValidParenthesesTemplate(const char* text);
+
+// Returns the character at `c`, taken as a signed 8-bit value, minus 48,
+// modulo 65536. Non-digits are not rejected.
+//   CharToNumber("7") == 7, CharToNumber("/") == 65535, CharToNumber(" ") == 65520
+short unsigned int CharToNumber(const char* c);
+
+// ---------------------------------------------------------------------------
+// Substring search and removal
+//
+// The text A is cut in place right after each candidate window: a local NUL
+// is exchanged into A with SwapChars, the shortened text is compared with
+// the pattern B by StringCompare, and the character is exchanged back. So
+// during IndexStringBInStringA and CountStringBInStringA the text must be
+// writable and nothing else may read it; when they return it is byte for
+// byte as before. The windows tried lie wholly inside A, at positions 0 to
+// len(A) - len(B); nothing before A or after its terminator is read, written
+// or pointed to.
+// ---------------------------------------------------------------------------
+
+// Returns the address of the leftmost occurrence of `start_string_b` in
+// `start_string_a`; a null pointer when it does not occur (also when A is
+// shorter than B); `start_string_a` for an empty pattern.
+//   IndexStringBInStringA(a = "xyab", "ab") == a + 2
+//   IndexStringBInStringA(a = "xya", "ab") == nullptr
+char* IndexStringBInStringA(char* start_string_a, const char* start_string_b);
+
+// Returns the number of windows of A equal to B, overlapping ones included,
+// counted in 16 bits. An empty pattern counts 0.
+//   CountStringBInStringA("aaaa", "aa") == 3
+//   CountStringBInStringA("ababab", "abab") == 2
+unsigned int CountStringBInStringA(char* start_string_a,
+                                   const char* start_string_b);
+
+// Deletes the leftmost occurrence of B from A by shifting the rest of A,
+// terminator included, left over it. The buffer bytes after the new
+// terminator keep their old values. When B does not occur, or is empty, A is
+// left unchanged.
+//   a = "xabcd"; RemoveStringBFromStringA(a, "ab");  // a holds "xcd", a[4] == 'd'
+void RemoveStringBFromStringA(char* start_string_a,
+                              const char* start_string_b);
+
+// Counts the occurrences of B in A (in 16 bits), then deletes the leftmost
+// occurrence that many times; each removal searches again from the start.
+// Occurrences formed by a removal are deleted only while removals remain,
+// and surplus removals (for a pattern that overlaps itself) do nothing.
+//   "aabb" without "ab" is "ab"; "aabbab" without "ab" is "ab"
+//   "aaa" without "aa" is "a"
+void RemoveAllStringBFromStringA(char* start_stringA_index,
+                                 const char* start_stringB_index);
+
 #endif  // PTRDRILL_VESKSTRINGPOINTERSLIB_H
