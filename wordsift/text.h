@@ -1,3 +1,77 @@
+// Text routines of wordsift: last character, longest run, pattern count,
+// even/odd split with two order checks and a report, reversal and exchange.
+//
+// Every text is a NUL-terminated string in a caller-owned buffer of 100
+// characters (at most 99 characters and the terminator); no routine checks
+// capacity or allocates. Positions count from 0: the even positions are 0, 2,
+// 4, ..., the odd ones 1, 3, 5, .... Texts are measured with TextLength.
+// Yes/no answers are flags: a short unsigned int holding 0 or 1.
 #ifndef WORDSIFT_TEXT_H
 #define WORDSIFT_TEXT_H
+
+// Returns the position of the last character before the terminator of
+// `text`. For an empty text it returns `text` itself (the terminator), never
+// a position before the buffer.
+//   LastCharPointer(t = "abc") == t + 2, LastCharPointer(t = "") == t
+const char* LastCharPointer(const char* text);
+
+// Returns the length of the longest run of one repeated character in `text`
+// and writes that character to `*run_char`. Of several equally long runs the
+// leftmost wins. When no two neighbours are equal (and for the empty text)
+// it returns 1 and leaves `*run_char` as it was. The count is 16-bit.
+//   LongestRun("aabbb", &c) == 3  // c == 'b'
+//   LongestRun("aabb", &c) == 2   // c == 'a'
+int LongestRun(const char* text, char* run_char);
+
+// Returns the number of occurrences of `pattern` in `text`, found leftmost
+// first and without overlap, counted in 16 bits: the same count as
+// RemoveWord gives for that text and word. An empty pattern gives 0.
+//   CountOccurrences("aaaa", "aa") == 2, CountOccurrences("abab", "aba") == 1
+int CountOccurrences(const char* text, const char* pattern);
+
+// Returns 1 when `first` is non-decreasing and `second` is non-increasing,
+// else 0. Characters compare as signed 8-bit values, so every code from 128
+// to 255 is smaller than every code from 0 to 127. Equal neighbours are
+// allowed; a text of zero or one character is both non-decreasing and
+// non-increasing.
+//   FirstRisesSecondFalls("aab", "zzy") == 1
+//   FirstRisesSecondFalls("\xE9" "a", "") == 1  // code 233 is below 'a'
+short unsigned int FirstRisesSecondFalls(const char* first,
+                                         const char* second);
+
+// Returns 1 when `first` is non-increasing and `second` is non-decreasing,
+// else 0, comparing as FirstRisesSecondFalls does.
+//   FirstFallsSecondRises("cba", "xyz") == 1
+//   FirstFallsSecondRises("a" "\xE9", "x") == 1
+short unsigned int FirstFallsSecondRises(const char* first,
+                                         const char* second);
+
+// Writes the characters of `text` at even positions to `even_chars` and
+// those at odd positions to `odd_chars`, each in their order and terminated.
+// For a text of length n, `even_chars` needs room for (n + 1) / 2 characters
+// and `odd_chars` for n / 2, each plus the terminator.
+//   SplitEvenOdd("azbycx", e, o)  // e holds "abc", o holds "zyx"
+void SplitEvenOdd(const char* text, char* even_chars, char* odd_chars);
+
+// Splits `text` as SplitEvenOdd does, leaving the halves in `even_chars` and
+// `odd_chars`, and prints to standard output:
+//   "Memuyan Le Serugin\n"        when FirstRisesSecondFalls of the halves
+//                                 is 1,
+//   "Memuyan Le Serugin Hafuh\n"  then, when FirstFallsSecondRises is 1,
+//   "Lo Memuyan\n"                alone, when both are 0.
+// Both of the first two print when each half is made of one repeated
+// character, as for every text of at most two characters.
+//   ReportEvenOddOrder("azbycx", e, o)  // prints "Memuyan Le Serugin\n"
+void ReportEvenOddOrder(const char* text, char* even_chars, char* odd_chars);
+
+// Reverses the characters of `text` in place; a text of odd length keeps its
+// middle character. An empty text is left untouched.
+//   ReverseText(t = "abcd")  // t holds "dcba"
+void ReverseText(char* text);
+
+// Exchanges the character at `first` with the character at `second`. Given
+// the same position twice, the character is unchanged.
+//   SwapCharacters(&t[0], &t[2])  // "abc" becomes "cba"
+void SwapCharacters(char* first, char* second);
+
 #endif  // WORDSIFT_TEXT_H
