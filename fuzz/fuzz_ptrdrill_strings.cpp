@@ -1,0 +1,126 @@
+// ptrdrill's string module on texts and patterns built from the input, in
+// 100-character buffers. Beside the sanitizers, checks each routine against
+// the plain meaning of its result, and that search and count leave every
+// byte of the buffer as it was and removals write nothing past the text.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "VeskStringPointersLib.h"
+#include "fuzz_support.h"
+
+namespace {
+
+unsigned OverlappingCount(const char* text, const char* pattern) {
+  const std::size_t n = std::strlen(pattern);
+  if (n == 0) {
+    return 0;
+  }
+  unsigned count = 0;
+  for (const char* p = text; std::strlen(p) >= n; ++p) {
+    count += std::strncmp(p, pattern, n) == 0 ? 1U : 0U;
+  }
+  return count;
+}
+
+void CheckSearchAndCount(const TextBuffer& a, const TextBuffer& b) {
+  TextBuffer text = a;
+  char* found = IndexStringBInStringA(text.bytes, b.bytes);
+  Require(std::memcmp(text.bytes, a.bytes, sizeof a.bytes) == 0,
+          "IndexStringBInStringA leaves the buffer as it was");
+  Require(found == std::strstr(text.bytes, b.bytes),
+          "IndexStringBInStringA finds the leftmost occurrence");
+
+  const unsigned count = CountStringBInStringA(text.bytes, b.bytes);
+  Require(std::memcmp(text.bytes, a.bytes, sizeof a.bytes) == 0,
+          "CountStringBInStringA leaves the buffer as it was");
+  Require(count == OverlappingCount(a.bytes, b.bytes),
+          "CountStringBInStringA counts every window");
+}
+
+void CheckRemovals(const TextBuffer& a, const TextBuffer& b) {
+  const std::size_t length = std::strlen(a.bytes);
+  const std::size_t pattern_length = std::strlen(b.bytes);
+
+  TextBuffer once = a;
+  RemoveStringBFromStringA(once.bytes, b.bytes);
+  const bool occurs = pattern_length > 0 && std::strstr(a.bytes, b.bytes);
+  Require(std::strlen(once.bytes) == (occurs ? length - pattern_length : length),
+          "RemoveStringBFromStringA deletes one occurrence or nothing");
+  Require(SameAfter(a, once, length),
+          "RemoveStringBFromStringA writes nothing past the text");
+
+  TextBuffer all = a;
+  RemoveAllStringBFromStringA(all.bytes, b.bytes);
+  Require(std::strlen(all.bytes) <= length, "a removal never lengthens the text");
+  Require(SameAfter(a, all, length),
+          "RemoveAllStringBFromStringA writes nothing past the text");
+  // The count taken first bounds the removals.
+  Require(length - std::strlen(all.bytes) <=
+              OverlappingCount(a.bytes, b.bytes) * pattern_length,
+          "RemoveAllStringBFromStringA removes at most the counted occurrences");
+}
+
+void CheckPrimitives(const TextBuffer& a, const TextBuffer& b, char c) {
+  const std::size_t length = std::strlen(a.bytes);
+  Require(StringLenght(a.bytes) == length, "StringLenght");
+  Require(LastCharOfString(a.bytes) == a.bytes + length, "LastCharOfString");
+  Require(CharInString(a.bytes, c) == (std::strchr(a.bytes, c) ? 1 : 0),
+          "CharInString");
+  const char* first = std::strchr(a.bytes, c);
+  Require(IndexCharInString(a.bytes, c) ==
+              (first ? static_cast<std::size_t>(first - a.bytes) : length),
+          "IndexCharInString");
+  unsigned count = 0;
+  for (std::size_t i = 0; i < length; ++i) {
+    count += a.bytes[i] == c ? 1U : 0U;
+  }
+  Require(CountCharInString(a.bytes, c) == count, "CountCharInString");
+  const std::size_t b_length = std::strlen(b.bytes);
+  Require(StringCompare(a.bytes, b.bytes) ==
+              (length <= b_length && std::strncmp(a.bytes, b.bytes, length) == 0),
+          "StringCompare is the prefix test");
+  (void)ValidParenthesesTemplate(a.bytes);
+  (void)CharToNumber(&c);
+
+  TextBuffer cut;
+  std::memset(cut.bytes, kFiller, sizeof cut.bytes);
+  const std::size_t end = c < 0 ? 0 : static_cast<std::size_t>(c) % (length + 1);
+  CutString(a.bytes, a.bytes + end, cut.bytes);
+  Require(std::memcmp(cut.bytes, a.bytes, end) == 0 && cut.bytes[end] == '\0' &&
+              cut.bytes[end + 1 < 100 ? end + 1 : end] ==
+                  (end + 1 < 100 ? kFiller : '\0'),
+          "CutString copies exactly the range and a terminator");
+
+  TextBuffer copy = a;
+  CopyString(copy.bytes, b.bytes);
+  Require(std::strcmp(copy.bytes, b.bytes) == 0, "CopyString");
+
+  if (length + b_length <= 99) {
+    TextBuffer joined = a;
+    LinkingString(joined.bytes, b.bytes);
+    Require(std::strncmp(joined.bytes, a.bytes, length) == 0 &&
+                std::strcmp(joined.bytes + length, b.bytes) == 0,
+            "LinkingString appends");
+  }
+
+  TextBuffer reversed = a;
+  ReverseString(reversed.bytes);
+  for (std::size_t i = 0; i < length; ++i) {
+    Require(reversed.bytes[i] == a.bytes[length - 1 - i], "ReverseString");
+  }
+  Require(std::memcmp(reversed.bytes + length, a.bytes + length, 100 - length) == 0,
+          "ReverseString writes nothing past the text");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const char c = static_cast<char>(TakeByte(data, size));
+  const TextBuffer a = TakeText(data, size);
+  const TextBuffer b = TakeText(data, size);
+  CheckSearchAndCount(a, b);
+  CheckRemovals(a, b);
+  CheckPrimitives(a, b, c);
+  return 0;
+}

@@ -1,0 +1,70 @@
+// Shared pieces of the fuzz harnesses: checked properties and the split of
+// an input into texts held in 100-character buffers as their callers keep
+// them.
+#ifndef FUZZ_FUZZ_SUPPORT_H
+#define FUZZ_FUZZ_SUPPORT_H
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+// Aborts with a message when a property does not hold; libFuzzer records the
+// input as a crash.
+inline void Require(bool condition, const char* what) {
+  if (!condition) {
+    std::fprintf(stderr, "property failed: %s\n", what);
+    std::abort();
+  }
+}
+
+// A text buffer of 100 characters: the text's bytes (which may hold NULs),
+// a terminator after at most 99 of them, and a filler in every byte after
+// that, so that a stray write past the terminator shows.
+struct TextBuffer {
+  char bytes[100];
+};
+
+inline constexpr char kFiller = '\x5a';
+
+// Consumes up to 99 bytes of input for one text: the first byte gives the
+// length (modulo 100), the bytes after it the characters.
+inline TextBuffer TakeText(const std::uint8_t*& data, std::size_t& size) {
+  TextBuffer buffer;
+  std::memset(buffer.bytes, kFiller, sizeof buffer.bytes);
+  std::size_t length = 0;
+  if (size > 0) {
+    length = *data % 100U;
+    ++data;
+    --size;
+  }
+  if (length > size) {
+    length = size;
+  }
+  std::memcpy(buffer.bytes, data, length);
+  buffer.bytes[length] = '\0';
+  data += length;
+  size -= length;
+  return buffer;
+}
+
+// Takes one byte of input, or 0 when it has run out.
+inline std::uint8_t TakeByte(const std::uint8_t*& data, std::size_t& size) {
+  if (size == 0) {
+    return 0;
+  }
+  --size;
+  return *data++;
+}
+
+// True when the bytes after the terminator at `old_length`, to the end of
+// the buffer, are the same in both buffers: nothing was written past the
+// text's end.
+inline bool SameAfter(const TextBuffer& before, const TextBuffer& after,
+                      std::size_t old_length) {
+  return std::memcmp(before.bytes + old_length + 1, after.bytes + old_length + 1,
+                     sizeof before.bytes - old_length - 1) == 0;
+}
+
+#endif  // FUZZ_FUZZ_SUPPORT_H
