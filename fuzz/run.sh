@@ -33,7 +33,7 @@ for harness in "$@"; do
   mkdir -p "$corpus"
   log=$findings/$harness.log
   if build/fuzz/fuzz/"$harness" -max_total_time="$seconds" \
-       -timeout="$timeout_per_input" -rss_limit_mb=2048 -print_final_stats=1 \
+       -timeout="$timeout_per_input" -rss_limit_mb=2048 -close_fd_mask=1 -print_final_stats=1 \
        -artifact_prefix="$findings/$harness-" "$corpus" "$seeds" >"$log" 2>&1; then
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
     echo "$harness: ok, ${runs:-?} inputs in ${seconds}s"
