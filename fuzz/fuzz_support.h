@@ -67,4 +67,19 @@ inline bool SameAfter(const TextBuffer& before, const TextBuffer& after,
                      sizeof before.bytes - old_length - 1) == 0;
 }
 
+// Takes the next sizeof(T) bytes of input as a value of T (any bit pattern:
+// negative numbers, NaNs, infinities, subnormals), zero-padded when the
+// input has run out.
+template <typename T>
+T Take(const std::uint8_t*& data, std::size_t& size) {
+  unsigned char bytes[sizeof(T)] = {};
+  const std::size_t n = size < sizeof(T) ? size : sizeof(T);
+  std::memcpy(bytes, data, n);
+  data += n;
+  size -= n;
+  T value;
+  std::memcpy(&value, bytes, sizeof(T));
+  return value;
+}
+
 #endif  // FUZZ_FUZZ_SUPPORT_H

@@ -1,0 +1,102 @@
+// Every digit, arithmetic and date routine of wordsift, with arguments from
+// any bit pattern. Loops whose length is by design proportional to an
+// argument (a quotient by subtraction, trial division, a power by repeated
+// multiplication, Newton steps of a high degree) get arguments that keep
+// that count small; the cases that must end by themselves (divisors of 0 or
+// below, NaN, infinities, zero) are left unrestricted.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "arith.h"
+#include "digits.h"
+#include "fuzz_support.h"
+
+namespace {
+
+void CheckDigits(int n, int m, int d) {
+  (void)DigitCount(&n);
+  (void)DigitSum(&n);
+  (void)EvenDigitSum(&n);
+  (void)OddDigitSum(&n);
+  (void)ReverseDigits(&n);
+  (void)NumberHasDigit(&n, d);
+  (void)NumbersShareDigit(&n, &m);
+  (void)JoinNumbers(&n, &m);
+  (void)KeepEvenDigits(&n);
+  (void)KeepOddDigits(&n);
+  (void)BaseDigitsToDecimal(&m, &n);
+
+  char text[100];
+  std::memset(text, 'x', sizeof text);
+  Require(NumberToText(&n, text) == text, "NumberToText returns the buffer");
+  char expected[16] = "";
+  if (n > 0) {
+    std::snprintf(expected, sizeof expected, "%d", n);
+  }
+  Require(std::strcmp(text, expected) == 0, "NumberToText gives the decimal digits");
+  Require(DigitCount(&n) == static_cast<int>(std::strlen(expected)),
+          "DigitCount counts the digits");
+}
+
+void CheckArithmetic(int a, int b, double x, int e) {
+  (void)AddNumbers(&a, &b);
+  int first = a;
+  int second = b;
+  ExchangeNumbers(&first, &second);
+  Require(first == b && second == a, "ExchangeNumbers");
+  ExchangeNumbers(&first, &first);
+  Require(first == b, "ExchangeNumbers with one variable");
+  Require(IsOdd(&a) == 1 - IsEven(&a), "IsOdd is the opposite of IsEven");
+  (void)DoubleLargerBySmaller(&a, &b);  // ends once the doubling reaches 0
+
+  // The quotient by subtraction takes a / b steps for a positive divisor;
+  // below 30000 steps the 16-bit count does not wrap either.
+  int dividend = a;
+  if (b > 0 && a > b && a / b >= 30000) {
+    dividend = b + a % (29000 * (b > 70000 ? 70000 : b));
+  }
+  const int q = QuotientBySubtraction(&dividend, &b);
+  const int r = RemainderBySubtraction(&dividend, &b);
+  if (b > 0 && dividend > b) {
+    Require(q > 0 && static_cast<long long>(q) * b + r == dividend && r >= 1 && r <= b,
+            "quotient and remainder agree");
+  } else {
+    Require(q == 0 && r == dividend, "no subtraction at or below the divisor");
+  }
+
+  // Trial division walks up to half the number.
+  const int small = a % 20000;
+  (void)IsPrime(&small);
+  (void)DivisorSumEqualsNumber(&small);
+  const int negative = a < 0 ? a : -a - 1;  // ends at once
+  Require(IsPrime(&negative) == 1, "numbers below 2 are prime here");
+  Require(DivisorSumEqualsNumber(&negative) == 0, "negative numbers give 0");
+
+  // Powers and roots: the exponent and degree bound the work.
+  (void)IntegerPower(x, e % 2000);
+  (void)NthRoot(x, e % 16);
+  (void)IntegerPower(x, -(e % 16));
+  const double nan = NthRoot(std::nan(""), 2);
+  Require(nan != nan, "NthRoot of NaN is NaN");
+  Require(NthRoot(0.0, e % 16 > 1 ? e % 16 : 2) == 0.0, "NthRoot of 0 is 0");
+  Require(IntegerPower(x, -2147483647 - 1) == -1.0, "the most negative exponent");
+
+  Require(DateDifference(&a, &b) == DateDifference(&b, &a),
+          "DateDifference does not depend on the order");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const int a = Take<int>(data, size);
+  const int b = Take<int>(data, size);
+  const int d = Take<int>(data, size);
+  const int e = Take<int>(data, size);
+  const double x = Take<double>(data, size);
+  CheckDigits(a, b, d);
+  CheckArithmetic(a, b, x, e);
+  return 0;
+}
