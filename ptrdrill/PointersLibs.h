@@ -91,13 +91,99 @@ int GetRest(double num, short unsigned int count_digits);
 //   Sum(0.1, 0.2) == 0.30000000000000004
 double Sum(double number1, double number2);
 
+// Returns the `root`-th root of `number` by bisection of the interval from 0
+// to `number`. Each pass takes the midpoint of `min` (from 0) and `max` (from
+// `number`) and the power of the midpoint narrowed to single precision: a
+// power at most `number` moves `min` there, a greater one moves `max`. When
+// the midpoint and `min` narrow to the same float, `number` is replaced by
+// the midpoint's power, which ends the search; the result is `min`, a double
+// near the root rather than the nearest double to it. A root outside the
+// interval is not found: for 0 < number < 1, a `root` of 1 or less, or a
+// negative `number`, the search runs to an end of the interval. A NaN or
+// infinite `number` is returned as it is. Every finite `number` ends, after
+// one pass per halving of the interval, each of |root| multiplications. One
+// state would not end by the narrowing alone: `min` the largest double below
+// a point that narrows upward, and the power there above `number`. The
+// midpoint then rounds onto `max` and no pass changes anything, so the search
+// stops with `min`.
+//   Sqrt(4, 2) == 2.0, Sqrt(2, 2) == 1.4142135679721832
+//   Sqrt(0.25, 2) == 0.2499999962747097, Sqrt(-4, 2) == -7.006492321624085e-46
+//   Sqrt(0x1.fffffefffffffp+127, 2) == 0x1.fffffefffffffp+63  // that state
 double Sqrt(double number, short int root);
+
+// Returns 1 when no counter from 2 up to, but not including, the bound
+// truncated(1 + Sqrt(number, 2)) cut to 16 bits divides `number`, else 0.
+// Every counter is tried; there is no early exit. A square whose Sqrt comes
+// back just short of its root is not caught (49 and 169 give 1, while 4, 9
+// and 25 give 0). No counter runs for 0 to 3 and negative numbers, nor from
+// 1073676290 on, where the bound reaches 32768 and its cut is negative: all
+// give 1.
+//   PrimeNumber(97) == 1, PrimeNumber(1000001) == 0
+//   PrimeNumber(1073676289) == 0  // 32767 squared; 7 divides it
 short unsigned int PrimeNumber(int number);
+
+// Subtracts `div` from `number` while the value is greater than `div` and
+// returns what is left, every rounding accumulated. The test is strict, so an
+// exact multiple leaves `div` itself. Takes number / div subtractions. A
+// `div` not greater than 0 (NaN included) returns `number` unchanged; the
+// subtractions also stop at one that would not change the value, returning
+// the value reached.
+//   Module(7, 3) == 1, Module(6, 3) == 3, Module(-1, 3) == -1
+//   Module(0.3, 0.1) == 0.09999999999999998
+//   Module(1e20, 1) == 1e20  // 1e20 - 1 rounds back to 1e20
 double Module(double number, double div);
+
+// Returns `number1` added `multiply` times to 0 in 32 bits (the sum always
+// fits); 0 when `multiply` is 0 or below, not the signed product.
+//   Multiplication(7, 3) == 21, Multiplication(-7, 3) == -21
+//   Multiplication(7, -3) == 0
 int Multiplication(short int number1, short int multiply);
+
+// Returns how many copies of `number` are added, by repeated double
+// addition, until the running sum is whole at single precision: its
+// truncation, cut to 16 bits and converted to float, equals its narrowing.
+// That holds for a whole sum in the 16-bit range, or one so close beyond a
+// whole number, away from zero, that narrowing rounds it back; a sum just
+// short of one, toward zero, does not hold. Sums built by addition often end
+// later than the reduced fraction. The additions also stop, returning the
+// count reached, at a sum whose narrowing lies outside the 16-bit range (NaN
+// included), since every later sum lies as far out, and at a count of
+// INT_MAX.
+//   GetDenominator(0.75) == 4, GetDenominator(1.0 / 3) == 3
+//   GetDenominator(0.1) == 20  // ten copies give 0.9999999999999999
+//   GetDenominator(20000.5) == 2  // 40001 is past 32767
+//   GetDenominator(NAN) == 1, GetDenominator(1e300) == 1
+//   GetDenominator(1e-10) == INT_MAX  // after 2^31 - 1 additions
 int GetDenominator(double number);
+
+// Returns the running sum at which GetDenominator(number) stops, truncated
+// and cut to 16 bits: GetCounter(x) / GetDenominator(x) is the fraction found.
+// A sum where the search gives up is truncated with saturation and then cut:
+// a NaN gives 0, a sum of 2^31 or more (+infinity included) gives -1, one
+// below -2^31 (-infinity included) gives 0.
+//   GetCounter(0.75) == 3, GetCounter(0.1) == 2, GetCounter(-0.5) == -1
+//   GetCounter(20000.5) == -25535  // 40001 cut to 16 bits
 short int GetCounter(double number);
+
+// Returns how many times `div` is subtracted from `number` while the value is
+// at least `div`. The test is not strict, so an exact multiple counts in full
+// (Module leaves `div` there). Takes number / div subtractions. A `div` not
+// greater than 0 (NaN included) gives 0; the count stops before a
+// subtraction that would not change the value.
+//   Divide(7, 3) == 2, Divide(6, 3) == 2, Divide(2, 3) == 0
+//   Divide(0.3, 0.1) == 2  // two subtractions leave 0.09999999999999998
+//   Divide(1e20, 1) == 0   // 1e20 - 1 rounds back to 1e20
 double Divide(double number, double div);
+
+// Returns 1 when two different positions of the ascending `array[0]` to
+// `array[size]` (size + 1 values) hold values that add up to `sum`, else 0.
+// A left index from 0 and a right index from `size` move toward each other,
+// the left while the pair sum is below `sum`, the right while it is above;
+// they never meet. Nothing checks the order. Pair sums are exact (64-bit),
+// so a pair beyond the `int` range never equals `sum`. A `size` of 0 reads
+// nothing and gives 0.
+//   const int a[] = {1, 2, 4, 7, 11};
+//   SumInArray(a, 4, 9) == 1, SumInArray(a, 4, 10) == 0
 short unsigned int SumInArray(const int* array, unsigned int size, int sum);
 
 // ---------------------------------------------------------------------------
