@@ -1,0 +1,159 @@
+// Every number routine of ptrdrill (predicates, floating-point, digit and
+// date routines) with arguments from any bit pattern. Loops whose length is
+// by design proportional to an argument (the subtractions of Module and
+// Divide, the additions of GetDenominator for a tiny fraction, the powers of
+// a high root in Sqrt) get arguments that keep that count small; the cases
+// that must end by themselves (a divisor of 0 or below, NaN, infinities, a
+// subtraction that no longer changes the value, a running sum that leaves
+// the 16-bit range) are left unrestricted.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+#include "PointersLibs.h"
+#include "fuzz_support.h"
+
+namespace {
+
+void CheckPredicates(int a, int b, short unsigned int h, short unsigned int k) {
+  Require(Equality(a, b) == (a == b ? 1 : 0), "Equality");
+  const long long difference = static_cast<long long>(a) - b;
+  if (difference >= -(1LL << 30) - 1 && difference <= (1LL << 30) - 2) {
+    Require(NumBBiggerThenNumA(a, b) == (b > a ? 1 : 0), "NumBBiggerThenNumA");
+  } else {
+    Require(NumBBiggerThenNumA(a, b) <= 1, "NumBBiggerThenNumA gives a flag");
+  }
+  Require(ChangeBool(h) == ((h + 1U) & 1U), "ChangeBool");
+  (void)CreateMask(h, k);
+}
+
+void CheckFloatingPoint(double x, double y, float f, short int p, int n,
+                        const int* array, unsigned int count) {
+  Require(Power(f, 0) == 1.0, "Power to 0 is 1");
+  if (p > 0) {
+    const double negative = Power(f, static_cast<short int>(-p));
+    const double reciprocal = 1.0 / Power(f, p);
+    Require(negative == reciprocal || (std::isnan(negative) && std::isnan(reciprocal)),
+            "a negative power divides 1 by the product");
+  }
+  (void)GetRest(x, static_cast<short unsigned int>(p));
+  (void)Sum(x, y);
+
+  // Each bisection pass takes two powers of |root| multiplications.
+  (void)Sqrt(x, static_cast<short int>(p % 64));
+  if (std::isnan(x)) {
+    Require(std::isnan(Sqrt(x, 2)), "Sqrt of NaN is NaN");
+  }
+  if (std::isinf(x)) {
+    Require(Sqrt(x, 2) == x, "Sqrt of an infinity is itself");
+  }
+  (void)PrimeNumber(n);
+  (void)Multiplication(p, static_cast<short int>(n));
+
+  // Module and Divide subtract number / div times for a positive divisor.
+  double number = x;
+  if (y > 0 && std::isfinite(x) && std::isfinite(y) && x / y > 100000.0) {
+    number = std::fmod(x, 100000.0 * y);
+  }
+  (void)Module(number, y);
+  Require(Divide(number, y) >= 0.0, "Divide counts");
+  (void)Module(x, -std::fabs(y));  // a divisor at or below 0 ends at once
+  (void)Divide(x, -std::fabs(y));
+
+  // GetDenominator adds the number until the sum is whole: about 1 / |x|
+  // additions for a small fraction. Sums that stay 0 in single precision,
+  // NaN, infinities and large numbers end by themselves.
+  double fraction = x;
+  if (std::isfinite(x) && std::fabs(x) < 1e-3 && static_cast<float>(x) != 0.0F) {
+    fraction = std::copysign(1e-3, x) + x;
+  }
+  const int denominator = GetDenominator(fraction);
+  Require(denominator >= 1, "GetDenominator counts from 1");
+  (void)GetCounter(fraction);
+  if (std::isnan(x)) {
+    Require(GetCounter(x) == 0, "GetCounter of NaN is 0");
+  }
+
+  (void)SumInArray(array, count, n);
+}
+
+void CheckDigits(int a, int b, double x, double y, float f, float base,
+                 short int s, short int t, short unsigned int h) {
+  Require(EvenNumber(a) == ((a & 1) == 0 ? 1 : 0), "EvenNumber");
+  (void)OppositeNumber(a);
+  (void)OddDigitsInNumber(a);
+  (void)EvenDigitsInNumber(a);
+  (void)SumOfNumberWithPositiveDigitsAndNumberWithNegativeDigits(a);
+  int digits = 0;
+  for (int v = a; v != 0; v /= 10) {
+    ++digits;
+  }
+  Require(CountDigits(a) == digits, "CountDigits");
+  (void)ConvertBaseToDeciaml(f, base, h);
+  (void)SumOfDigitsNumber(x);
+  (void)SumEvenDigits(x);
+  (void)SumOddDigits(x);
+  (void)CommonDigitsInTwoNumbers(x, y);
+  (void)DigitInNumber(x, h);
+  (void)ConcatenationNumbers(s, t);
+  (void)CountADigitInNumber(a, h);
+  (void)GetDigit(a, h);
+  (void)CountOfIdenticalDigitsInSomeIndex(a, b);
+  (void)CountOfIdenticalDigits(a, b);
+  (void)ForeignDigits(a);
+}
+
+void CheckDates(int a, int b, short int s) {
+  short int months16 = 0;
+  ChangeYearsToMonths(&a, &months16);
+  int days = 0;
+  ChangeMonthsToDays(&s, &days);
+  int months = 0;
+  ChangeDaysToMonths(&a, &months);
+  int years = 0;
+  ChangeMonthsToYears(&a, &years);
+
+  int date = a;
+  ChangeDateToDays(&date, &days);
+  int back = 0;
+  ChangeDaysToDate(&days, &back);
+  const int day = a / 1000000;
+  const int month = a / 10000 % 100;
+  const int year = a % 10000;
+  if (day >= 0 && day <= 29 && month >= 0 && month <= 11 && year >= 0 &&
+      year <= 2729) {
+    Require(back == a, "a valid date comes back from its day count");
+  }
+
+  int date1 = a;
+  int date2 = b;
+  int different = 0;
+  Require(DifferentDates(&date1, &date2, &different) == 0, "DifferentDates gives 0");
+  int same = a;
+  (void)DifferentDates(&same, &same, &different);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const int a = Take<int>(data, size);
+  const int b = Take<int>(data, size);
+  const double x = Take<double>(data, size);
+  const double y = Take<double>(data, size);
+  const float f = Take<float>(data, size);
+  const float base = Take<float>(data, size);
+  const short int s = Take<short int>(data, size);
+  const short int t = Take<short int>(data, size);
+  const auto h = Take<short unsigned int>(data, size);
+  // The rest of the input is the array of SumInArray: count + 1 values.
+  int array[64] = {};
+  unsigned int count = 0;
+  while (size >= sizeof(int) && count < 64) {
+    array[count++] = Take<int>(data, size);
+  }
+  CheckPredicates(a, b, h, static_cast<short unsigned int>(t));
+  CheckFloatingPoint(x, y, f, s, a, array, count > 0 ? count - 1 : 0);
+  CheckDigits(a, b, x, y, f, base, s, t, h);
+  CheckDates(a, b, s);
+  return 0;
+}
