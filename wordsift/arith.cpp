@@ -25,9 +25,9 @@ void ExchangeNumbers(int* a, int* b) {
   *b = kept;
 }
 
-unsigned short IsEven(const int* n) { return *n % 2 == 0 ? 1 : 0; }
+short unsigned int IsEven(const int* n) { return *n % 2 == 0 ? 1 : 0; }
 
-unsigned short IsOdd(const int* n) { return IsEven(n) == 0 ? 1 : 0; }
+short unsigned int IsOdd(const int* n) { return IsEven(n) == 0 ? 1 : 0; }
 
 int QuotientBySubtraction(const int* dividend, const int* divisor) {
   int a = *dividend;
@@ -37,10 +37,10 @@ int QuotientBySubtraction(const int* dividend, const int* divisor) {
   if (b <= 0) {
     return 0;
   }
-  short count = 0;
+  short int count = 0;
   while (a > b) {
     a -= b;  // a > b >= 1, so the difference stays positive
-    count = static_cast<short>(count + 1);
+    count = static_cast<short int>(count + 1);
   }
   return count;
 }
@@ -68,7 +68,7 @@ int DoubleLargerBySmaller(const int* a, const int* b) {
   return static_cast<int>(result);
 }
 
-unsigned short IsPrime(const int* n) {
+short unsigned int IsPrime(const int* n) {
   const int half = *n / 2;
   for (int i = 2; i <= half; ++i) {
     if (*n % i == 0) {
@@ -78,7 +78,7 @@ unsigned short IsPrime(const int* n) {
   return 1;
 }
 
-unsigned short DivisorSumEqualsNumber(const int* n) {
+short unsigned int DivisorSumEqualsNumber(const int* n) {
   if (*n < 0) {
     return 0;
   }

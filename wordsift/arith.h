@@ -2,7 +2,7 @@
 //
 // Integers are 32-bit ints passed through pointers; only ExchangeNumbers
 // writes through them. IntegerPower and NthRoot take a double and an int by
-// value. Yes/no answers are flags: an unsigned short holding 0 or 1. Sums,
+// value. Yes/no answers are flags: a short unsigned int holding 0 or 1. Sums,
 // differences and products wrap modulo 2^32 like two's-complement ints; no
 // routine checks its arguments or reports an error, and every one of them
 // ends for every argument.
@@ -21,11 +21,11 @@ void ExchangeNumbers(int* a, int* b);
 // Returns 1 when *n is even, else 0; negative numbers are classed by their
 // value.
 //   IsEven(&n = -4) == 1, IsEven(&n = -3) == 0, IsEven(&n = 0) == 1
-unsigned short IsEven(const int* n);
+short unsigned int IsEven(const int* n);
 
 // Returns 1 when *n is odd, else 0 (the opposite of IsEven).
 //   IsOdd(&n = -3) == 1, IsOdd(&n = -2147483648) == 0
-unsigned short IsOdd(const int* n);
+short unsigned int IsOdd(const int* n);
 
 // Subtracts *divisor from *dividend while the dividend stays strictly greater
 // than the divisor, and returns the number of subtractions, counted in 16
@@ -57,7 +57,7 @@ int DoubleLargerBySmaller(const int* a, const int* b);
 // Returns 1 when no candidate from 2 to *n / 2 divides *n, else 0. Numbers
 // below 2 have no candidate and give 1. A prime takes *n / 2 - 1 divisions.
 //   IsPrime(&n = 97) == 1, IsPrime(&n = 4) == 0, IsPrime(&n = -7) == 1
-unsigned short IsPrime(const int* n);
+short unsigned int IsPrime(const int* n);
 
 // Returns 1 when the divisors of *n from 1 to *n / 2, half included, add up
 // to *n, else 0: 1 exactly for the perfect numbers and for 0, which has no
@@ -68,7 +68,7 @@ unsigned short IsPrime(const int* n);
 //   DivisorSumEqualsNumber(&n = 28) == 1
 //   DivisorSumEqualsNumber(&n = 24) == 0
 //   DivisorSumEqualsNumber(&n = 0) == 1
-unsigned short DivisorSumEqualsNumber(const int* n);
+short unsigned int DivisorSumEqualsNumber(const int* n);
 
 // Returns x to the power e for e of 0 or more: 1.0 for e == 0 (also for x of
 // 0), x for e == 1, otherwise x multiplied by itself e - 1 times, each
