@@ -97,10 +97,10 @@ double Sqrt(double number, short int root) {
 
 short unsigned int PrimeNumber(int number) {
   short unsigned int answer = 1;
-  // 1 + Sqrt lies between 1 and 46342 for every int: the truncation is safe,
-  // the cut to 16 bits is what makes the bound negative from 32768 on.
+  // 1 + Sqrt lies between 1 and 46342 for every int; the cut to 16 bits is
+  // what makes the bound negative from 32768 on.
   const auto max = static_cast<short int>(
-      static_cast<int>(1.0 + Sqrt(static_cast<double>(number), 2)));
+      TruncateToInt(1.0 + Sqrt(static_cast<double>(number), 2)));
   for (short int counter = 2; counter < max; ++counter) {
     answer = static_cast<short unsigned int>(answer *
                                              (number % counter != 0 ? 1 : 0));
