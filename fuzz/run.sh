@@ -7,7 +7,8 @@
 # Builds the fuzz preset first. Each harness starts from its seed corpus in
 # fuzz/corpus/<name>/ and grows a scratch corpus in a temporary directory,
 # so the seeds in the tree stay as they are. Findings are written to
-# build/fuzz/findings/.
+# build/fuzz/findings/. With FUZZ_SKIP_BUILD=1 the existing build is used
+# as it is (for several runs side by side).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,7 +16,9 @@ seconds=${1:?usage: fuzz/run.sh SECONDS [HARNESS...]}
 shift
 timeout_per_input=5
 
-cmake --workflow --preset fuzz >/dev/null
+if [ "${FUZZ_SKIP_BUILD:-0}" != 1 ]; then
+  cmake --workflow --preset fuzz >/dev/null
+fi
 
 if [ $# -eq 0 ]; then
   set -- $(ls build/fuzz/fuzz/ | grep '^fuzz_' | grep -v '\.')
