@@ -1,0 +1,333 @@
+// Benchmarks of ptrdrill's hot loops: the substring count and removal, the
+// floating-point routines computed by repetition and the digit routines.
+//
+// Each floating-point loop routine (Power, Sqrt, Module, Divide,
+// GetDenominator) comes with a calibration chain, benchmarked beside it under
+// the name BM_<routine>_chain: the dependent floating-point operations that
+// the routine's steps are made of, in the same number, with nothing else. The
+// routine's counter `ratio` is its time per step as a multiple of its chain's
+// (see bench_support.h). The chains:
+//
+//   Power(num, pow)      |pow| dependent multiplications p = num * p from
+//                        p = 1.0; for a negative pow, one division 1.0 / p
+//                        after them. One step is one multiplication.
+//   Sqrt(number, root)   per bisection pass, the operations on the
+//                        min/midpoint path: difference = (max - min) / 2.0,
+//                        midpoint = min + difference, the midpoint narrowed
+//                        to float and widened back, and the |root|
+//                        multiplications of its power. The power feeds the
+//                        next pass's min directly, where the routine goes
+//                        through its comparison with the target: that
+//                        comparison and the choice of the end to move are
+//                        what the routine may add. One step is one pass.
+//   Module(number, div)  number / div dependent subtractions t = t - div.
+//                        One step is one subtraction; the loop test is what
+//                        the routine adds.
+//   Divide(number, div)  the same subtractions, and beside them the count
+//                        c = c + 1.0 (a second chain of as many additions,
+//                        independent of the first). One step is one of each.
+//   GetDenominator(x)    denominator - 1 dependent additions t = t + x.
+//                        One step is one addition; the test whether the sum
+//                        is whole is what the routine adds.
+//
+// Every chain is a function of its own, called like the routine, so a call
+// weighs on both sides; its inputs pass through Opaque, so the compiler can
+// neither fold nor shorten it (without fast-math it may not reassociate
+// floating-point operations either).
+#include <cstring>
+
+#include <benchmark/benchmark.h>
+
+#include "PointersLibs.h"
+#include "VeskStringPointersLib.h"
+#include "bench_support.h"
+
+namespace {
+
+using bench_support::Keep;
+using bench_support::Opaque;
+using bench_support::SetRatioCounters;
+using bench_support::SetStepCounters;
+
+// ---------------------------------------------------------------------------
+// Calibration chains
+// ---------------------------------------------------------------------------
+
+[[gnu::noinline]] double PowerChain(double factor, double one,
+                                    int multiplications, bool reciprocal) {
+  double product = one;
+  for (int i = 0; i < multiplications; ++i) {
+    product = factor * product;
+  }
+  return reciprocal ? one / product : product;
+}
+
+[[gnu::noinline]] double BisectionChain(double min, double max, double one,
+                                        int root, int passes) {
+  for (int pass = 0; pass < passes; ++pass) {
+    const double difference = (max - min) / 2.0;
+    const double midpoint = min + difference;
+    const auto narrowed = static_cast<double>(static_cast<float>(midpoint));
+    double power = one;
+    for (int i = 0; i < root; ++i) {
+      power = narrowed * power;
+    }
+    min = power;
+  }
+  return min;
+}
+
+[[gnu::noinline]] double SubtractionChain(double number, double div,
+                                          int subtractions) {
+  for (int i = 0; i < subtractions; ++i) {
+    number = number - div;
+  }
+  return number;
+}
+
+[[gnu::noinline]] double CountedSubtractionChain(double number, double div,
+                                                 double one,
+                                                 int subtractions) {
+  double count = 0.0;
+  for (int i = 0; i < subtractions; ++i) {
+    count = count + one;
+    number = number - div;
+  }
+  return number + count;
+}
+
+[[gnu::noinline]] double AdditionChain(double number, int additions) {
+  double sum = number;
+  for (int i = 0; i < additions; ++i) {
+    sum = sum + number;
+  }
+  return sum;
+}
+
+// ---------------------------------------------------------------------------
+// Floating-point loops
+// ---------------------------------------------------------------------------
+
+// The factor keeps the 32768 products normal: 1.0001^32768 is about 26.5
+// (a product that overflowed or went subnormal would time something else).
+constexpr float kPowerFactor = 1.0001F;
+
+int Magnitude(int pow) { return pow < 0 ? -pow : pow; }
+
+void CallPowerChain(int pow) {
+  Keep(PowerChain(Opaque(static_cast<double>(kPowerFactor)), Opaque(1.0),
+                  Opaque(Magnitude(pow)), Opaque(pow < 0)));
+}
+
+void BM_Power_chain(benchmark::State& state) {
+  const auto pow = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    CallPowerChain(pow);
+  }
+  SetStepCounters(state, Magnitude(pow));
+}
+
+void BM_Power(benchmark::State& state) {
+  const auto pow = static_cast<short int>(state.range(0));
+  const auto call_routine = [pow] {
+    Keep(Power(Opaque(kPowerFactor), Opaque(pow)));
+  };
+  for (auto _ : state) {
+    call_routine();
+  }
+  SetRatioCounters(state, Magnitude(pow), call_routine,
+                   [pow] { CallPowerChain(pow); });
+}
+
+BENCHMARK(BM_Power_chain)->Arg(32767)->Arg(-32768);
+BENCHMARK(BM_Power)->Arg(32767)->Arg(-32768);
+
+// Sqrt(1000000, 2) takes 34 bisection passes. The chain starts from 0.5 and
+// 1.0, where its values stay normal (they approach 1.0).
+constexpr int kSqrtPasses = 34;
+
+void CallBisectionChain() {
+  Keep(BisectionChain(Opaque(0.5), Opaque(1.0), Opaque(1.0), Opaque(2),
+                      Opaque(kSqrtPasses)));
+}
+
+void CallSqrt() {
+  Keep(Sqrt(Opaque(1000000.0), Opaque(static_cast<short int>(2))));
+}
+
+void BM_Sqrt_chain(benchmark::State& state) {
+  for (auto _ : state) {
+    CallBisectionChain();
+  }
+  SetStepCounters(state, kSqrtPasses);
+}
+
+void BM_Sqrt(benchmark::State& state) {
+  for (auto _ : state) {
+    CallSqrt();
+  }
+  SetRatioCounters(state, kSqrtPasses, CallSqrt, CallBisectionChain);
+}
+
+BENCHMARK(BM_Sqrt_chain);
+BENCHMARK(BM_Sqrt);
+
+// 100000.5 less 100000 subtractions of 1.0 is 0.5: both Module (while above
+// 1.0) and Divide (while at least 1.0) make exactly 100000 subtractions.
+constexpr double kDividend = 100000.5;
+constexpr double kDivisor = 1.0;
+constexpr int kSubtractions = 100000;
+
+void CallSubtractionChain() {
+  Keep(SubtractionChain(Opaque(kDividend), Opaque(kDivisor),
+                        Opaque(kSubtractions)));
+}
+
+void CallCountedSubtractionChain() {
+  Keep(CountedSubtractionChain(Opaque(kDividend), Opaque(kDivisor),
+                               Opaque(1.0), Opaque(kSubtractions)));
+}
+
+void CallModule() { Keep(Module(Opaque(kDividend), Opaque(kDivisor))); }
+
+void CallDivide() { Keep(Divide(Opaque(kDividend), Opaque(kDivisor))); }
+
+void BM_Module_chain(benchmark::State& state) {
+  for (auto _ : state) {
+    CallSubtractionChain();
+  }
+  SetStepCounters(state, kSubtractions);
+}
+
+void BM_Module(benchmark::State& state) {
+  for (auto _ : state) {
+    CallModule();
+  }
+  SetRatioCounters(state, kSubtractions, CallModule, CallSubtractionChain);
+}
+
+void BM_Divide_chain(benchmark::State& state) {
+  for (auto _ : state) {
+    CallCountedSubtractionChain();
+  }
+  SetStepCounters(state, kSubtractions);
+}
+
+void BM_Divide(benchmark::State& state) {
+  for (auto _ : state) {
+    CallDivide();
+  }
+  SetRatioCounters(state, kSubtractions, CallDivide,
+                   CallCountedSubtractionChain);
+}
+
+BENCHMARK(BM_Module_chain);
+BENCHMARK(BM_Module);
+BENCHMARK(BM_Divide_chain);
+BENCHMARK(BM_Divide);
+
+// GetDenominator(1.0 / 7) adds 35 copies: 34 additions.
+constexpr int kSevenths = 34;
+
+void CallAdditionChain() {
+  Keep(AdditionChain(Opaque(1.0 / 7), Opaque(kSevenths)));
+}
+
+void CallGetDenominator() { Keep(GetDenominator(Opaque(1.0 / 7))); }
+
+void BM_GetDenominator_chain(benchmark::State& state) {
+  for (auto _ : state) {
+    CallAdditionChain();
+  }
+  SetStepCounters(state, kSevenths);
+}
+
+void BM_GetDenominator(benchmark::State& state) {
+  for (auto _ : state) {
+    CallGetDenominator();
+  }
+  SetRatioCounters(state, kSevenths, CallGetDenominator, CallAdditionChain);
+}
+
+BENCHMARK(BM_GetDenominator_chain);
+BENCHMARK(BM_GetDenominator);
+
+// ---------------------------------------------------------------------------
+// Integer loops
+// ---------------------------------------------------------------------------
+
+// 1073676289 is 32767 squared: after Sqrt the bound is 32768 and 32766
+// counters are tried, every one of them (there is no early exit).
+void BM_PrimeNumber(benchmark::State& state) {
+  for (auto _ : state) {
+    Keep(PrimeNumber(Opaque(1073676289)));
+  }
+  SetStepCounters(state, 32766);
+}
+BENCHMARK(BM_PrimeNumber);
+
+void BM_Multiplication(benchmark::State& state) {
+  for (auto _ : state) {
+    Keep(Multiplication(Opaque(static_cast<short int>(7)),
+                        Opaque(static_cast<short int>(32767))));
+  }
+  SetStepCounters(state, 32767);
+}
+BENCHMARK(BM_Multiplication);
+
+// Ten digits each: 100 pairs of digits compared.
+void BM_CountOfIdenticalDigits(benchmark::State& state) {
+  for (auto _ : state) {
+    Keep(CountOfIdenticalDigits(Opaque(1234567890), Opaque(2147483647)));
+  }
+}
+BENCHMARK(BM_CountOfIdenticalDigits);
+
+// Ten different digits: each digit is counted over the rest of the number
+// and the walk runs to the end.
+void BM_ForeignDigits(benchmark::State& state) {
+  for (auto _ : state) {
+    Keep(ForeignDigits(Opaque(1023456789)));
+  }
+}
+BENCHMARK(BM_ForeignDigits);
+
+// ---------------------------------------------------------------------------
+// Substring count and removal on a 99-character text
+// ---------------------------------------------------------------------------
+
+// The demonstration's text, continued to 99 characters: 29 occurrences of
+// "ab" among near misses.
+constexpr char kText[] =
+    "abgjskababababablgjkljababgjskababababablgjkljababgjskababababablgjklj"
+    "ababgjskababababablgjkljababg";
+static_assert(sizeof kText == 100, "a 99-character text");
+
+// The text is left as it was, so it needs no restoring.
+void BM_CountStringBInStringA(benchmark::State& state) {
+  char text[100];
+  std::memcpy(text, kText, sizeof text);
+  const char pattern[] = "ab";
+  for (auto _ : state) {
+    Keep(CountStringBInStringA(Opaque(&text[0]), pattern));
+  }
+  SetStepCounters(state, 98);  // windows tried
+}
+BENCHMARK(BM_CountStringBInStringA);
+
+// The text is restored before every call (a copy of 100 bytes, timed with
+// it): the removal leaves it without the pattern.
+void BM_RemoveAllStringBFromStringA(benchmark::State& state) {
+  char text[100];
+  const char pattern[] = "ab";
+  for (auto _ : state) {
+    std::memcpy(text, kText, sizeof text);
+    RemoveAllStringBFromStringA(Opaque(&text[0]), pattern);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_RemoveAllStringBFromStringA);
+
+}  // namespace
+
+BENCHMARK_MAIN();

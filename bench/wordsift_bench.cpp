@@ -1,0 +1,209 @@
+// Benchmarks of wordsift's hot loops: the word-list removal that the program
+// runs, and the n-th root by Newton steps.
+//
+// NthRoot comes with a calibration chain, benchmarked beside it under the
+// name BM_NthRoot_chain: per Newton step, the n - 2 dependent
+// multiplications of the power g^(n - 1), the division x / power, the
+// subtraction of g, the division by n and the addition of the step to g, in
+// that order and with nothing else (no test of a product, of the step's size
+// or of the step count). The chain takes as many steps as NthRoot does for
+// the same arguments, counted once before the timing by the chain itself
+// with NthRoot's stopping rules and checked against NthRoot's result. The
+// routine's counter `ratio` is its time per step as a multiple of the
+// chain's (see bench_support.h). The chain is a function of its own, called
+// like the routine, and its inputs pass through Opaque, so the
+// compiler can neither fold nor shorten it.
+#include <cmath>
+#include <cstring>
+
+#include <benchmark/benchmark.h>
+
+#include "arith.h"
+#include "bench_support.h"
+#include "words.h"
+
+namespace {
+
+using bench_support::Keep;
+using bench_support::Opaque;
+using bench_support::SetRatioCounters;
+using bench_support::SetStepCounters;
+
+// ---------------------------------------------------------------------------
+// NthRoot and its calibration chain
+// ---------------------------------------------------------------------------
+
+// One Newton step of the chain: g + (x / g^(n - 1) - g) / n, the power made
+// of n - 2 multiplications. Writes the step to `*step`.
+inline double NewtonStep(double x, double degree, int n, double g,
+                         double* step) {
+  double power = g;
+  for (int i = 2; i < n; ++i) {
+    power = power * g;
+  }
+  *step = (x / power - g) / degree;
+  return g + *step;
+}
+
+[[gnu::noinline]] double NewtonChain(double x, int n, int steps) {
+  const double degree = static_cast<double>(n);
+  double g = x / degree;
+  double step = 0.0;
+  for (int i = 0; i < steps; ++i) {
+    g = NewtonStep(x, degree, n, g, &step);
+  }
+  return g;
+}
+
+// The number of steps NthRoot(x, n) takes, for x > 0 and n >= 2: the chain's
+// steps with NthRoot's stopping rules (a step inside (-0.000001, 0.000001),
+// a step not smaller than the one before it, 1000000 steps). Writes the root
+// reached to `*root`.
+int NewtonSteps(double x, int n, double* root) {
+  const double degree = static_cast<double>(n);
+  double step = 0.0;
+  double g = NewtonStep(x, degree, n, x / degree, &step);
+  int steps = 1;
+  while (steps < 1000000 && (step <= -0.000001 || step >= 0.000001)) {
+    const double previous = step;
+    g = NewtonStep(x, degree, n, g, &step);
+    ++steps;
+    if (!(std::fabs(step) < std::fabs(previous))) {
+      break;
+    }
+  }
+  *root = g;
+  return steps;
+}
+
+// Arguments: x, n. 2.0 to the 10th root starts far below the root (2 / 10),
+// jumps far above it and comes down by a factor of 0.9 a step; 27.0 to the
+// third root is a short run near the root.
+void NthRootArguments(benchmark::internal::Benchmark* b) {
+  b->Args({2, 10})->Args({27, 3});
+}
+
+void BM_NthRoot(benchmark::State& state) {
+  const auto x = static_cast<double>(state.range(0));
+  const auto n = static_cast<int>(state.range(1));
+  const auto call_routine = [x, n] { Keep(NthRoot(Opaque(x), Opaque(n))); };
+  for (auto _ : state) {
+    call_routine();
+  }
+  double root = 0.0;
+  const int steps = NewtonSteps(x, n, &root);
+  if (root != NthRoot(x, n) || root != NewtonChain(x, n, steps)) {
+    state.SkipWithError("the chain does not take NthRoot's steps");
+    return;
+  }
+  const auto call_chain = [x, n, steps] {
+    Keep(NewtonChain(Opaque(x), Opaque(n), Opaque(steps)));
+  };
+  SetRatioCounters(state, steps, call_routine, call_chain);
+}
+
+void BM_NthRoot_chain(benchmark::State& state) {
+  const auto x = static_cast<double>(state.range(0));
+  const auto n = static_cast<int>(state.range(1));
+  double root = 0.0;
+  const int steps = NewtonSteps(x, n, &root);
+  for (auto _ : state) {
+    Keep(NewtonChain(Opaque(x), Opaque(n), Opaque(steps)));
+  }
+  SetStepCounters(state, steps);
+}
+
+BENCHMARK(BM_NthRoot_chain)->Apply(NthRootArguments);
+BENCHMARK(BM_NthRoot)->Apply(NthRootArguments);
+
+// ---------------------------------------------------------------------------
+// Word-list removal on a 99-character text
+// ---------------------------------------------------------------------------
+
+// A sentence of 99 characters and a list of 25 words in 99 characters, of
+// which 19 occur in it (some inside longer words).
+constexpr char kSentence[] =
+    "the cat and the hat sat on the mat and the rat ran at the bat that ate "
+    "the fat gnat in the flat hut";
+constexpr char kSentenceWords[] =
+    "the hat at an cat rat gnat flat hut sat on mat bat fat ate that in and "
+    "ran dog cow pig hen owl bees";
+static_assert(sizeof kSentence == 100, "a 99-character text");
+static_assert(sizeof kSentenceWords == 100, "a 99-character word list");
+
+// 99 'a's and a word list of near misses, "aab" to "aaaaaaaaaaab" and a
+// word of 14: every word matches all but its last character at every
+// position, the most comparisons a word can cost. Nothing is removed.
+void FillNearMisses(char* text, char* words) {
+  std::memset(text, 'a', 99);
+  text[99] = '\0';
+  char* out = words;
+  for (int length = 3; length <= 14; ++length) {
+    if (length == 13) {
+      continue;
+    }
+    if (out != words) {
+      *out++ = ' ';
+    }
+    std::memset(out, 'a', static_cast<std::size_t>(length - 1));
+    out += length - 1;
+    *out++ = 'b';
+  }
+  *out = '\0';
+}
+
+// RemoveWords works in place: the text is restored before every call (a
+// copy of 100 bytes, timed with it).
+void BM_RemoveWords_sentence(benchmark::State& state) {
+  char text[100];
+  char result[100];
+  int removals = 0;
+  for (auto _ : state) {
+    std::memcpy(text, kSentence, sizeof text);
+    removals = RemoveWords(Opaque(&text[0]), kSentenceWords, result);
+    Keep(removals);
+    benchmark::ClobberMemory();
+  }
+  state.counters["removals"] = removals;
+}
+BENCHMARK(BM_RemoveWords_sentence);
+
+// Nothing is removed, so the text needs no restoring.
+void BM_RemoveWords_near_misses(benchmark::State& state) {
+  char text[100];
+  char words[100];
+  char result[100];
+  FillNearMisses(text, words);
+  for (auto _ : state) {
+    Keep(RemoveWords(Opaque(&text[0]), words, result));
+    benchmark::ClobberMemory();
+  }
+  state.counters["list_length"] = TextLength(words);
+}
+BENCHMARK(BM_RemoveWords_near_misses);
+
+void BM_RemoveWord_sentence(benchmark::State& state) {
+  char result[100];
+  for (auto _ : state) {
+    Keep(RemoveWord(Opaque(&kSentence[0]), "the", result));
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_RemoveWord_sentence);
+
+void BM_RemoveWord_near_miss(benchmark::State& state) {
+  char text[100];
+  char words[100];
+  char result[100];
+  FillNearMisses(text, words);
+  const char* longest = words + TextLength(words) - 14;  // the word of 14
+  for (auto _ : state) {
+    Keep(RemoveWord(text, Opaque(longest), result));
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_RemoveWord_near_miss);
+
+}  // namespace
+
+BENCHMARK_MAIN();
