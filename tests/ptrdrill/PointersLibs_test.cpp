@@ -1,8 +1,14 @@
 #include "PointersLibs.h"
 
 #include <climits>
+#include <cstddef>
+#include <ostream>
+#include <random>
+#include <string>
 
 #include <gtest/gtest.h>
+
+#include "ptrdrill_string_loops.h"
 
 namespace {
 
@@ -87,13 +93,66 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{INT_MIN, INT_MAX, 0}, PairCase{INT_MAX, INT_MIN, 1},
         PairCase{INT_MAX, 0, 1}, PairCase{0, INT_MIN, 0}));
 
-TEST(SumOfTimesCharsArray1InCharsArray2Test, CountsEveryPositionThatFits) {
-  EXPECT_EQ(SumOfTimesCharsArray1InCharsArray2("aa", 2, "aaaa", 4), 3U);
-  EXPECT_EQ(SumOfTimesCharsArray1InCharsArray2("a", 1, "aba", 3), 2U);
-  EXPECT_EQ(SumOfTimesCharsArray1InCharsArray2("", 0, "abc", 3), 3U);
-  EXPECT_EQ(SumOfTimesCharsArray1InCharsArray2("abcd", 4, "abc", 3), 0U);
-  EXPECT_EQ(SumOfTimesCharsArray1InCharsArray2("ab", 2, "xab", 3), 1U);
-  EXPECT_EQ(SumOfTimesCharsArray1InCharsArray2("\xe9", 1, "a\xe9\xe9", 3), 2U);
+struct OccurrenceCase {
+  std::string array1;
+  std::string array2;  // its first array2_size bytes are the array
+  unsigned int array2_size;
+  unsigned int count;
+};
+
+std::ostream& operator<<(std::ostream& out, const OccurrenceCase& c) {
+  return out << "'" << c.array1 << "' in the first " << c.array2_size
+             << " of '" << c.array2 << "'";
+}
+
+class SumOfTimesCharsArray1InCharsArray2CaseTest
+    : public ::testing::TestWithParam<OccurrenceCase> {};
+
+// The routine and its defined loop both give the stated count.
+TEST_P(SumOfTimesCharsArray1InCharsArray2CaseTest,
+       CountsEveryPositionThatFits) {
+  const OccurrenceCase& c = GetParam();
+  const auto size1 = static_cast<unsigned int>(c.array1.size());
+  EXPECT_EQ(SumOfTimesCharsArray1InCharsArray2(c.array1.data(), size1,
+                                               c.array2.data(), c.array2_size),
+            c.count);
+  EXPECT_EQ(string_loops::OccurrencesLoop(c.array1.data(), size1,
+                                          c.array2.data(), c.array2_size),
+            c.count);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arrays, SumOfTimesCharsArray1InCharsArray2CaseTest,
+    ::testing::Values(
+        OccurrenceCase{"aa", "aaaa", 4, 3}, OccurrenceCase{"a", "aba", 3, 2},
+        OccurrenceCase{"", "abc", 3, 3},  // the empty array fits everywhere
+        OccurrenceCase{"abcd", "abc", 3, 0}, OccurrenceCase{"ab", "xab", 3, 1},
+        OccurrenceCase{"\xe9", "a\xe9\xe9", 3, 2},
+        // The array ends before the bytes that follow it in memory: the
+        // window at 2 would match them and must not be tried.
+        OccurrenceCase{"ab", "abab", 3, 1}, OccurrenceCase{"ab", "abab", 4, 2},
+        OccurrenceCase{"b", "ab", 1, 0}, OccurrenceCase{"ab", "ab", 0, 0}));
+
+// Seeded sweep: short arrays over three characters, NUL among them, and
+// every size of the second array, against the defined loop.
+TEST(SumOfTimesCharsArray1InCharsArray2Test, MatchesTheDefinedLoop) {
+  std::mt19937 random(20240611);
+  std::uniform_int_distribution<int> pick(0, 2);
+  std::uniform_int_distribution<unsigned int> size(0, 12);
+  const char alphabet[] = {'a', 'b', '\0'};
+  for (int trial = 0; trial < 4000; ++trial) {
+    char array1[12];
+    char array2[12];
+    for (std::size_t i = 0; i < sizeof array1; ++i) {
+      array1[i] = alphabet[pick(random)];
+      array2[i] = alphabet[pick(random)];
+    }
+    const unsigned int size1 = size(random) % 5;
+    const unsigned int size2 = size(random);
+    ASSERT_EQ(SumOfTimesCharsArray1InCharsArray2(array1, size1, array2, size2),
+              string_loops::OccurrencesLoop(array1, size1, array2, size2))
+        << "trial " << trial;
+  }
 }
 
 TEST(SumOfTimesCharsArray1InCharsArray2Test, ComparesNulLikeAnyCharacter) {

@@ -4,9 +4,13 @@
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
+
+#include "ptrdrill_string_loops.h"
 
 namespace {
 
@@ -111,6 +115,7 @@ TEST_P(CharInStringTest, ReportsTheCharacterBeforeTheFirstNul) {
   const auto text = ExactCopy(c.bytes);
   EXPECT_EQ(CharInString(text.get(), c.c), c.answer)
       << "text '" << c.bytes << "' char " << static_cast<int>(c.c);
+  EXPECT_EQ(string_loops::CharInStringLoop(text.get(), c.c), c.answer);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -133,6 +138,11 @@ TEST_P(IndexCharInStringTest, GivesTheFirstIndexOrTheLength) {
   const auto text = ExactCopy(c.bytes);
   EXPECT_EQ(IndexCharInString(text.get(), c.c), c.answer)
       << "text '" << c.bytes << "' char " << static_cast<int>(c.c);
+  // The defined scan has no bound of its own: it is run only where `c`
+  // occurs or is NUL.
+  if (std::strchr(text.get(), c.c) != nullptr) {
+    EXPECT_EQ(string_loops::IndexCharInStringLoop(text.get(), c.c), c.answer);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -344,6 +354,7 @@ TEST_P(ValidParenthesesTemplateTest, AnswersWhetherTheParenthesesBalance) {
   const auto text = ExactCopy(c.text);
   EXPECT_EQ(ValidParenthesesTemplate(text.get()), c.answer)
       << "text '" << c.text << "'";
+  EXPECT_EQ(string_loops::ValidParenthesesLoop(text.get()), c.answer);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -406,6 +417,9 @@ const SearchCase kSearchCases[] = {
     {"abc", "abc", 0, 1},
     {"abcd", "abce", -1, 0},
     {"a", "a", 0, 1},
+    // A one-character pattern found past the first window.
+    {"banana", "a", 1, 3},
+    {"banana", "n", 2, 2},
     // An empty pattern: found at the start, counted 0.
     {"abc", "", 0, 0},
     {"", "", 0, 0},
@@ -463,6 +477,98 @@ TEST_P(CountStringBInStringATest, CountsEveryWindowAndLeavesTheBufferAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, CountStringBInStringATest,
                          ::testing::ValuesIn(kSearchCases));
+
+// The defined loops of the search and count, which find the last window by
+// its characters, give the stated results too. An empty pattern has no
+// defined loop (its window check would look before the text).
+std::vector<SearchCase> NonEmptyPatterns() {
+  std::vector<SearchCase> cases;
+  for (const SearchCase& c : kSearchCases) {
+    if (!c.pattern.empty()) {
+      cases.push_back(c);
+    }
+  }
+  return cases;
+}
+
+class SearchLoopTest : public ::testing::TestWithParam<SearchCase> {};
+
+TEST_P(SearchLoopTest, GivesTheStatedResults) {
+  const SearchCase& c = GetParam();
+  SCOPED_TRACE("text '" + c.text + "' pattern '" + c.pattern + "'");
+  const auto text = ExactCopy(c.text);
+  const auto pattern = ExactCopy(c.pattern);
+  const string_loops::IndexLoopResult loop =
+      string_loops::IndexLoop(text.get(), pattern.get());
+  EXPECT_EQ(loop.flag == 1 ? loop.last_window - text.get() : -1, c.index);
+  EXPECT_EQ(string_loops::CountLoop(text.get(), pattern.get()),
+            static_cast<unsigned int>(c.count));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, SearchLoopTest,
+                         ::testing::ValuesIn(NonEmptyPatterns()));
+
+// ---------------------------------------------------------------------------
+// Seeded sweeps against the defined loops
+// ---------------------------------------------------------------------------
+
+// Random strings of 0 to `max_length` characters drawn from `alphabet`.
+class RandomStrings {
+ public:
+  explicit RandomStrings(unsigned int seed) : random_(seed) {}
+
+  std::string Next(const std::string& alphabet, std::size_t max_length) {
+    std::uniform_int_distribution<std::size_t> length(0, max_length);
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    std::string text(length(random_), ' ');
+    for (char& ch : text) {
+      ch = alphabet[pick(random_)];
+    }
+    return text;
+  }
+
+ private:
+  std::mt19937 random_;
+};
+
+TEST(SearchSweepTest, IndexAndCountMatchTheDefinedLoops) {
+  RandomStrings strings(7);
+  for (int trial = 0; trial < 3000; ++trial) {
+    const std::string text_bytes = strings.Next("ab", 24);
+    std::string pattern_bytes = strings.Next("ab", 4);
+    if (pattern_bytes.empty()) {
+      pattern_bytes = "a";
+    }
+    SCOPED_TRACE("text '" + text_bytes + "' pattern '" + pattern_bytes + "'");
+    const auto text = ExactCopy(text_bytes);
+    const auto pattern = ExactCopy(pattern_bytes);
+    const string_loops::IndexLoopResult loop =
+        string_loops::IndexLoop(text.get(), pattern.get());
+    ASSERT_EQ(IndexStringBInStringA(text.get(), pattern.get()),
+              loop.flag == 1 ? loop.last_window : nullptr);
+    ASSERT_EQ(CountStringBInStringA(text.get(), pattern.get()),
+              string_loops::CountLoop(text.get(), pattern.get()));
+  }
+}
+
+TEST(CharScanSweepTest, ScansMatchTheDefinedLoops) {
+  RandomStrings strings(11);
+  const char chars[] = {'a', 'b', '(', ')', '\0'};
+  for (int trial = 0; trial < 3000; ++trial) {
+    const std::string text_bytes = strings.Next("ab()", 24);
+    const char c = chars[static_cast<std::size_t>(trial) % sizeof chars];
+    SCOPED_TRACE("text '" + text_bytes + "' char " + std::to_string(c));
+    const auto text = ExactCopy(text_bytes);
+    ASSERT_EQ(CharInString(text.get(), c),
+              string_loops::CharInStringLoop(text.get(), c));
+    if (std::strchr(text.get(), c) != nullptr) {
+      ASSERT_EQ(IndexCharInString(text.get(), c),
+                string_loops::IndexCharInStringLoop(text.get(), c));
+    }
+    ASSERT_EQ(ValidParenthesesTemplate(text.get()),
+              string_loops::ValidParenthesesLoop(text.get()));
+  }
+}
 
 // ---------------------------------------------------------------------------
 // RemoveStringBFromStringA and RemoveAllStringBFromStringA
