@@ -1,11 +1,14 @@
 // ptrdrill's string module on texts and patterns built from the input, in
 // 100-character buffers. Beside the sanitizers, checks each routine against
-// the plain meaning of its result, and that search and count leave every
-// byte of the buffer as it was and removals write nothing past the text.
+// the plain meaning of its result and, where the code walks another way than
+// the routine's defined loop, against that loop; and that search and count
+// leave every byte of the buffer as it was and removals write nothing past
+// the text.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
+#include "../tests/support/ptrdrill_string_loops.h"
 #include "VeskStringPointersLib.h"
 #include "fuzz_support.h"
 
@@ -36,6 +39,15 @@ void CheckSearchAndCount(const TextBuffer& a, const TextBuffer& b) {
           "CountStringBInStringA leaves the buffer as it was");
   Require(count == OverlappingCount(a.bytes, b.bytes),
           "CountStringBInStringA counts every window");
+
+  if (b.bytes[0] != '\0') {  // an empty pattern has no defined loop
+    const string_loops::IndexLoopResult loop =
+        string_loops::IndexLoop(text.bytes, b.bytes);
+    Require(found == (loop.flag == 1 ? loop.last_window : nullptr),
+            "IndexStringBInStringA gives its defined loop's window");
+    Require(count == string_loops::CountLoop(text.bytes, b.bytes),
+            "CountStringBInStringA gives its defined loop's count");
+  }
 }
 
 void CheckRemovals(const TextBuffer& a, const TextBuffer& b) {
@@ -80,8 +92,19 @@ void CheckPrimitives(const TextBuffer& a, const TextBuffer& b, char c) {
   Require(StringCompare(a.bytes, b.bytes) ==
               (length <= b_length && std::strncmp(a.bytes, b.bytes, length) == 0),
           "StringCompare is the prefix test");
-  (void)ValidParenthesesTemplate(a.bytes);
-  (void)CharToNumber(&c);
+  Require(CharInString(a.bytes, c) == string_loops::CharInStringLoop(a.bytes, c),
+          "CharInString gives its defined loop's answer");
+  if (first != nullptr) {  // the defined scan needs `c` to occur
+    Require(IndexCharInString(a.bytes, c) ==
+                string_loops::IndexCharInStringLoop(a.bytes, c),
+            "IndexCharInString gives its defined loop's index");
+  }
+  Require(ValidParenthesesTemplate(a.bytes) ==
+              string_loops::ValidParenthesesLoop(a.bytes),
+          "ValidParenthesesTemplate gives its defined loop's answer");
+  Require(CharToNumber(&c) ==
+              static_cast<short unsigned int>(static_cast<signed char>(c) - 48),
+          "CharToNumber");
 
   TextBuffer cut;
   std::memset(cut.bytes, kFiller, sizeof cut.bytes);
