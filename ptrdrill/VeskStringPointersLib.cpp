@@ -1,8 +1,13 @@
 // The string module: string primitives, and the substring search and
 // removal that ptrdrill's demonstration runs. Lengths, indices and counts
 // are kept in 16 bits, and every sum on them is brought back to 16 bits
-// before it is used, so that they wrap as the module defines.
+// before it is used, so that they wrap as the module defines. A walk along
+// a string never uses a 16-bit index: on a string of 65536 characters or
+// more it would wrap and walk the start again, and never end. The scans use
+// a full-width index or a pointer and cut only what they return.
 #include "VeskStringPointersLib.h"
+
+#include <cstddef>
 
 #include "PointersLibs.h"
 
@@ -20,6 +25,11 @@ Char* FindTerminator(Char* start_string) {
   return ptr_char;
 }
 
+// The number of characters before the terminator, at full width.
+std::size_t TextLength(const char* start_string) {
+  return static_cast<std::size_t>(FindTerminator(start_string) - start_string);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -27,7 +37,7 @@ Char* FindTerminator(Char* start_string) {
 // ---------------------------------------------------------------------------
 
 short unsigned int CharInString(const char* text, char c) {
-  short unsigned int counter = 0;
+  std::size_t counter = 0;
   short unsigned int exist = 0;
   while (text[counter] != '\0' && text[counter] != c) {
     ++counter;
@@ -70,13 +80,14 @@ short unsigned int StringCompare(const char* start_stringA_index,
 }
 
 short unsigned int IndexCharInString(const char* text, char c) {
-  short unsigned int counter = 0;
+  std::size_t counter = 0;
   // Bounded by the terminator as well, so a `c` that does not occur gives
   // the length instead of a walk past the string.
   while (text[counter] != c && text[counter] != '\0') {
     ++counter;
   }
-  return counter;
+  // The index is returned modulo 65536, like every length of the module.
+  return static_cast<short unsigned int>(counter);
 }
 
 short unsigned int CountCharInString(const char* start_string_index, char c) {
@@ -133,7 +144,9 @@ void ReverseString(char* textA) {
 }
 
 short unsigned int ValidParenthesesTemplate(const char* text) {
-  short unsigned int counter = 0;
+  std::size_t counter = 0;
+  // The count is 16 bits wide and wraps: 65535 open parentheses in a row
+  // bring it to -1, which ends the walk as an unmatched ')' does.
   short int count_parenthesis = 0;
   while (text[counter] != '\0' && count_parenthesis != -1) {
     if (text[counter] == '(') {
@@ -163,7 +176,10 @@ short unsigned int CharToNumber(const char* c) {
 // past the text's terminator (the cut of the last window lands on the
 // terminator itself) or before the text, and nothing past the terminator is
 // read: a text shorter than the pattern, or an empty pattern, tries no
-// window at all.
+// window at all. The pattern's length is the module's 16-bit one; the
+// text's is taken at full width, so that every window of a text of any
+// length is tried, as a walk that checks each window's last character
+// would.
 // ---------------------------------------------------------------------------
 
 char* IndexStringBInStringA(char* start_string_a, const char* start_string_b) {
@@ -174,7 +190,7 @@ char* IndexStringBInStringA(char* start_string_a, const char* start_string_b) {
   if (textB_lenght == 0) {
     return start_string_a;  // the empty pattern occurs at the start
   }
-  const short unsigned int textA_lenght = StringLenght(start_string_a);
+  const std::size_t textA_lenght = TextLength(start_string_a);
   if (textA_lenght < textB_lenght) {
     return nullptr;  // no window lies inside the text
   }
@@ -204,7 +220,7 @@ unsigned int CountStringBInStringA(char* start_string_a,
   char temp = '\0';
   short unsigned int count = 0;
   const short unsigned int textB_lenght = StringLenght(start_string_b);
-  const short unsigned int textA_lenght = StringLenght(start_string_a);
+  const std::size_t textA_lenght = TextLength(start_string_a);
   if (textB_lenght == 0 || textA_lenght < textB_lenght) {
     return 0;  // an empty pattern counts 0; a short text has no window
   }

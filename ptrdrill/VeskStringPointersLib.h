@@ -4,10 +4,14 @@
 // ptrdrill, text buffers of 100 characters). No routine allocates, keeps
 // state or checks the room left in a destination: the caller guarantees
 // room for what is written, terminator included. Lengths, indices and counts
-// are 16-bit unsigned (`short unsigned int`); strings longer than 65535
-// characters are outside the supported range (StringLenght gives the length
-// modulo 65536). Yes/no answers are 16-bit flags holding 0 or 1. Characters
-// are compared for equality only, except in CharToNumber.
+// are 16-bit unsigned (`short unsigned int`): for a string of more than
+// 65535 characters, a length, index or count returned is the true one
+// modulo 65536. Every routine still ends on such a string, and reads and
+// writes nothing outside it: walks go by pointer or by a full-width index,
+// and only what is returned is cut to 16 bits. Only ReverseString works from
+// the 16-bit length itself (see there). Yes/no answers are 16-bit flags
+// holding 0 or 1. Characters are compared for equality only, except in
+// CharToNumber.
 #ifndef PTRDRILL_VESKSTRINGPOINTERSLIB_H
 #define PTRDRILL_VESKSTRINGPOINTERSLIB_H
 
@@ -17,7 +21,7 @@
 
 // Returns 1 if `c` occurs in `text` before the terminator, or `c` is NUL
 // (the terminator itself is compared); else 0. The scan stops at the first
-// NUL.
+// NUL, however far it lies.
 //   CharInString("abc", 'b') == 1, CharInString("abc", '\0') == 1
 //   CharInString("ab\0c", 'c') == 0
 short unsigned int CharInString(const char* text, char c);
@@ -42,14 +46,15 @@ short unsigned int StringLenght(const char* start_string);
 short unsigned int StringCompare(const char* start_stringA_index,
                                  const char* start_stringB_index);
 
-// Returns the index of the first `c` in `text`. A NUL `c`, and a `c` that
-// does not occur, give the index of the terminator (the length); the scan
-// never passes the terminator.
+// Returns the index of the first `c` in `text`, modulo 65536. A NUL `c`, and
+// a `c` that does not occur, give the index of the terminator (the length);
+// the scan never passes the terminator.
 //   IndexCharInString("abcb", 'b') == 1, IndexCharInString("abc", 'x') == 3
+//   // a 'b' after 70000 'a's is at index 70000, returned as 4464
 short unsigned int IndexCharInString(const char* text, char c);
 
-// Returns the number of positions before the terminator that hold `c`. A NUL
-// `c` counts 0, although CharInString reports it present.
+// Returns the number of positions before the terminator that hold `c`,
+// modulo 65536. A NUL `c` counts 0, although CharInString reports it present.
 //   CountCharInString("abab", 'a') == 2, CountCharInString("ab", '\0') == 0
 short unsigned int CountCharInString(const char* start_string_index, char c);
 
@@ -78,13 +83,18 @@ void LinkingString(char* start_stringA_index, const char* start_stringB_index);
 
 // Reverses the string in place. A string of odd length keeps its middle
 // character; the empty string and a one-character string are left as they
-// are (no byte is written).
+// are (no byte is written). The walk runs over StringLenght's 16-bit length:
+// a string of more than 65535 characters has its first (length modulo
+// 65536) characters reversed and the rest left as they are.
 //   "abcd" becomes "dcba", "abc" becomes "cba"
 void ReverseString(char* textA);
 
 // Returns 1 if the parentheses of `text` balance, else 0. The walk stops at
 // the first ')' without an open '(' before it. Other characters are passed
-// over.
+// over. The count of open parentheses is 16 bits wide and wraps: 65535 of
+// them open at once bring it to -1, which stops the walk as an unmatched ')'
+// does, so the answer is then 0 whatever follows. The walk ends on a text of
+// any length and its answer is that of the whole text.
 //   ValidParenthesesTemplate("(())()") == 1, ValidParenthesesTemplate(")(") == 0
 short unsigned int ValidParenthesesTemplate(const char* text);
 
@@ -102,8 +112,9 @@ short unsigned int CharToNumber(const char* c);
 // during IndexStringBInStringA and CountStringBInStringA the text must be
 // writable and nothing else may read it; when they return it is byte for
 // byte as before. The windows tried lie wholly inside A, at positions 0 to
-// len(A) - len(B); nothing before A or after its terminator is read, written
-// or pointed to.
+// len(A) - len(B), for a text of any length; nothing before A or after its
+// terminator is read, written or pointed to. len(B) is the pattern's 16-bit
+// length, as StringLenght gives it.
 // ---------------------------------------------------------------------------
 
 // Returns the address of the leftmost occurrence of `start_string_b` in

@@ -673,4 +673,154 @@ TEST(RemoveAllStringBFromStringATest, RunsTheDemonstrationOnItsBuffers) {
   EXPECT_STREQ(stringB, "ab");
 }
 
+// ---------------------------------------------------------------------------
+// Strings of more than 65535 characters
+//
+// Each text is held in a heap block of exactly its size, so a walk that ran
+// past its terminator would be reported under AddressSanitizer. A walk with
+// a 16-bit index would wrap at 65536 and never end on these.
+// ---------------------------------------------------------------------------
+
+std::string Repeat(const std::string& piece, std::size_t times) {
+  std::string text;
+  text.reserve(piece.size() * times);
+  for (std::size_t i = 0; i < times; ++i) {
+    text += piece;
+  }
+  return text;
+}
+
+struct LongScanCase {
+  std::string text;
+  char c;
+  int in_string;  // CharInString
+  int index;      // IndexCharInString, modulo 65536
+  int count;      // CountCharInString, modulo 65536
+};
+
+class LongStringScanTest : public ::testing::TestWithParam<LongScanCase> {};
+
+TEST_P(LongStringScanTest, EndsAndCutsOnlyTheResult) {
+  const LongScanCase& c = GetParam();
+  SCOPED_TRACE(std::to_string(c.text.size()) + " characters, char " +
+               std::to_string(c.c));
+  const auto text = ExactCopy(c.text);
+  EXPECT_EQ(CharInString(text.get(), c.c), c.in_string);
+  EXPECT_EQ(IndexCharInString(text.get(), c.c), c.index);
+  EXPECT_EQ(CountCharInString(text.get(), c.c), c.count);
+}
+
+const std::string kLongA = std::string(70000, 'a') + "b";  // 70001 characters
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LongStringScanTest,
+    ::testing::Values(LongScanCase{kLongA, 'b', 1, 70000 - 65536, 1},
+                      LongScanCase{kLongA, 'a', 1, 0, 70000 - 65536},
+                      // Absent and NUL: the terminator's index, 70001.
+                      LongScanCase{kLongA, 'x', 0, 70001 - 65536, 0},
+                      LongScanCase{kLongA, '\0', 1, 70001 - 65536, 0},
+                      // The last index 16 bits hold, and the first cut one.
+                      LongScanCase{std::string(65535, 'a') + "b", 'b', 1,
+                                   65535, 1},
+                      LongScanCase{std::string(65536, 'a') + "b", 'b', 1, 0,
+                                   1}));
+
+struct LongParenthesesCase {
+  std::string text;
+  int answer;
+};
+
+class LongParenthesesTest
+    : public ::testing::TestWithParam<LongParenthesesCase> {};
+
+TEST_P(LongParenthesesTest, AnswersForTheWholeText) {
+  const LongParenthesesCase& c = GetParam();
+  SCOPED_TRACE(std::to_string(c.text.size()) + " characters");
+  const auto text = ExactCopy(c.text);
+  EXPECT_EQ(ValidParenthesesTemplate(text.get()), c.answer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LongParenthesesTest,
+    ::testing::Values(
+        LongParenthesesCase{"(" + std::string(70000, 'x') + ")", 1},
+        LongParenthesesCase{std::string(70000, 'x') + ")(", 0},
+        LongParenthesesCase{std::string(70000, 'x') + "(", 0},
+        LongParenthesesCase{Repeat("()", 70000), 1},
+        // The 16-bit count runs past 32767 to -32768 and back down to 0
+        // without meeting -1.
+        LongParenthesesCase{std::string(40000, '(') + std::string(40000, ')'),
+                            1},
+        LongParenthesesCase{std::string(65534, '(') + std::string(65534, ')'),
+                            1},
+        // 65535 open at once wrap the count to -1: the walk stops there.
+        LongParenthesesCase{std::string(65535, '(') + std::string(65535, ')'),
+                            0}));
+
+// On texts of 65535 characters, the longest the 16-bit index of the
+// defined walks covers, the routines give those walks' answers.
+TEST(LongStringTest, MatchesTheDefinedWalksAtTheEndOfTheirRange) {
+  const std::string texts[] = {
+      std::string(65535, '('),
+      "(" + std::string(65533, 'x') + ")",
+      std::string(65534, 'x') + "(",
+      std::string(32767, '(') + std::string(32768, ')'),
+  };
+  for (const std::string& bytes : texts) {
+    const auto text = ExactCopy(bytes);
+    EXPECT_EQ(ValidParenthesesTemplate(text.get()),
+              string_loops::ValidParenthesesLoop(text.get()));
+    for (const char c : {'(', ')', 'x', '\0'}) {
+      EXPECT_EQ(CharInString(text.get(), c),
+                string_loops::CharInStringLoop(text.get(), c));
+      if (std::strchr(text.get(), c) != nullptr) {
+        EXPECT_EQ(IndexCharInString(text.get(), c),
+                  string_loops::IndexCharInStringLoop(text.get(), c));
+      }
+    }
+  }
+}
+
+TEST(LongStringTest, SearchTriesEveryWindowOfTheText) {
+  struct Case {
+    std::string text;
+    std::string pattern;
+    std::size_t index;
+    unsigned int count;  // kept in 16 bits
+  };
+  const Case cases[] = {
+      {std::string(70000, 'x') + "ab", "ab", 70000, 1},
+      {std::string(70000, 'x') + "a", "a", 70000, 1},
+      {std::string(65536, 'a') + "b", "ab", 65535, 1},
+      {std::string(70000, 'a'), "a", 0, 70000 - 65536},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.text.size()) + " characters, pattern '" +
+                 c.pattern + "'");
+    const auto text = ExactCopy(c.text);
+    EXPECT_EQ(IndexStringBInStringA(text.get(), c.pattern.c_str()),
+              text.get() + c.index);
+    EXPECT_EQ(CountStringBInStringA(text.get(), c.pattern.c_str()), c.count);
+    EXPECT_EQ(std::memcmp(text.get(), c.text.c_str(), c.text.size() + 1), 0);
+  }
+}
+
+TEST(LongStringTest, RemovalsFindOccurrencesAnywhere) {
+  const auto once = ExactCopy(std::string(70000, 'x') + "ab");
+  RemoveStringBFromStringA(once.get(), "ab");
+  EXPECT_EQ(std::string(once.get()), std::string(70000, 'x'));
+
+  const auto all = ExactCopy("ab" + std::string(70000, 'x') + "ab");
+  RemoveAllStringBFromStringA(all.get(), "ab");
+  EXPECT_EQ(std::string(all.get()), std::string(70000, 'x'));
+}
+
+TEST(LongStringTest, ReverseWorksOnTheSixteenBitLength) {
+  // 65538 characters: StringLenght gives 2, so only the first two change.
+  const std::string tail(65536, 'x');
+  const auto text = ExactCopy("ab" + tail);
+  ReverseString(text.get());
+  EXPECT_EQ(std::string(text.get()), "ba" + tail);
+}
+
 }  // namespace
