@@ -34,7 +34,9 @@
 // weighs on both sides; its inputs pass through Opaque, so the compiler can
 // neither fold nor shorten it (without fast-math it may not reassociate
 // floating-point operations either).
+#include <cstddef>
 #include <cstring>
+#include <string>
 
 #include <benchmark/benchmark.h>
 
@@ -327,6 +329,96 @@ void BM_RemoveAllStringBFromStringA(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RemoveAllStringBFromStringA);
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// WorstCase: the string walks on a text of 70,000 characters
+//
+// Each call walks the whole text: what it looks for is at the very end (or,
+// for the parentheses, the text balances only there), 4,464 characters past
+// the 65,536 that a 16-bit index can reach. The counter `ratio` is the
+// call's time as a multiple of a dependent chain of 10 million additions
+// timed in the same process (MedianTimeRatio); each must stay below 5.
+// ---------------------------------------------------------------------------
+
+namespace {
+
+constexpr std::size_t kLongTextLength = 70000;
+constexpr int kTenMillion = 10000000;
+
+void CallTenMillionAdditions() {
+  Keep(AdditionChain(Opaque(1.0 / 7), Opaque(kTenMillion)));
+}
+
+// kLongTextLength characters: `first`, then `fill`, then `last`.
+std::string LongText(char first, char fill, const char* last) {
+  std::string text(kLongTextLength, fill);
+  text.front() = first;
+  text.replace(kLongTextLength - std::strlen(last), std::strlen(last), last);
+  return text;
+}
+
+void BM_WorstCase_TenMillionAdditions(benchmark::State& state) {
+  for (auto _ : state) {
+    CallTenMillionAdditions();
+  }
+  SetStepCounters(state, kTenMillion);
+}
+BENCHMARK(BM_WorstCase_TenMillionAdditions)->Unit(benchmark::kMillisecond);
+
+// Times `call` and reports its ratio to the 10-million-addition chain.
+template <typename Call>
+void RunLongTextWalk(benchmark::State& state, const Call& call) {
+  for (auto _ : state) {
+    call();
+  }
+  SetRatioCounters(state, static_cast<double>(kLongTextLength), call,
+                   CallTenMillionAdditions);
+}
+
+void BM_WorstCase_CharInString(benchmark::State& state) {
+  const std::string text = LongText('a', 'a', "b");
+  RunLongTextWalk(state, [&text] {
+    Keep(CharInString(Opaque(text.c_str()), Opaque('b')));
+  });
+}
+BENCHMARK(BM_WorstCase_CharInString)->Unit(benchmark::kMicrosecond);
+
+void BM_WorstCase_IndexCharInString(benchmark::State& state) {
+  const std::string text = LongText('a', 'a', "b");
+  RunLongTextWalk(state, [&text] {
+    Keep(IndexCharInString(Opaque(text.c_str()), Opaque('b')));
+  });
+}
+BENCHMARK(BM_WorstCase_IndexCharInString)->Unit(benchmark::kMicrosecond);
+
+void BM_WorstCase_ValidParenthesesTemplate(benchmark::State& state) {
+  const std::string text = LongText('(', 'x', ")");
+  RunLongTextWalk(state, [&text] {
+    Keep(ValidParenthesesTemplate(Opaque(text.c_str())));
+  });
+}
+BENCHMARK(BM_WorstCase_ValidParenthesesTemplate)
+    ->Unit(benchmark::kMicrosecond);
+
+// The search and count cut the text after every window and restore it, so
+// the text is left as it was and needs no copy between calls.
+void BM_WorstCase_IndexStringBInStringA(benchmark::State& state) {
+  std::string text = LongText('a', 'a', "ab");
+  RunLongTextWalk(state, [&text] {
+    Keep(IndexStringBInStringA(Opaque(text.data()), "ab"));
+  });
+}
+BENCHMARK(BM_WorstCase_IndexStringBInStringA)->Unit(benchmark::kMicrosecond);
+
+void BM_WorstCase_CountStringBInStringA(benchmark::State& state) {
+  std::string text = LongText('a', 'a', "ab");
+  RunLongTextWalk(state, [&text] {
+    Keep(CountStringBInStringA(Opaque(text.data()), "ab"));
+  });
+}
+BENCHMARK(BM_WorstCase_CountStringBInStringA)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
