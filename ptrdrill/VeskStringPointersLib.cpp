@@ -1,10 +1,12 @@
 // The string module: string primitives, and the substring search and
 // removal that ptrdrill's demonstration runs. Lengths, indices and counts
 // are kept in 16 bits, and every sum on them is brought back to 16 bits
-// before it is used, so that they wrap as the module defines. A walk along
-// a string never uses a 16-bit index: on a string of 65536 characters or
-// more it would wrap and walk the start again, and never end. The scans use
-// a full-width index or a pointer and cut only what they return.
+// before it is used, so that they wrap as the module defines. A scan that
+// runs to a terminator never uses a 16-bit index: on a string of 65536
+// characters or more it would wrap and walk the start again, and never end.
+// Those scans use a full-width index or a pointer and cut only what they
+// return. (ReverseString's 16-bit counter is bounded by half of a 16-bit
+// length, so it ends.)
 #include "VeskStringPointersLib.h"
 
 #include <cstddef>
@@ -145,7 +147,7 @@ void ReverseString(char* textA) {
 
 short unsigned int ValidParenthesesTemplate(const char* text) {
   std::size_t counter = 0;
-  // The count is 16 bits wide and wraps: 65535 open parentheses in a row
+  // The count is 16 bits wide and wraps: 65535 parentheses open at once
   // bring it to -1, which ends the walk as an unmatched ')' does.
   short int count_parenthesis = 0;
   while (text[counter] != '\0' && count_parenthesis != -1) {
