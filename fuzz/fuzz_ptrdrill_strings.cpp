@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "VeskStringPointersLib.h"
+#include <ptrdrill/VeskStringPointersLib.h>
 #include "fuzz_support.h"
 
 namespace {
