@@ -40,8 +40,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "PointersLibs.h"
-#include "VeskStringPointersLib.h"
+#include <ptrdrill/PointersLibs.h>
+#include <ptrdrill/VeskStringPointersLib.h>
 #include "bench_support.h"
 
 namespace {

@@ -18,9 +18,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "arith.h"
+#include <wordsift/arith.h>
 #include "bench_support.h"
-#include "words.h"
+#include <wordsift/words.h>
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "dialogue.h"
+#include <wordsift/dialogue.h>
 
 namespace {
 

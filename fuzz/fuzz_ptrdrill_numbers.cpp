@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "PointersLibs.h"
+#include <ptrdrill/PointersLibs.h>
 #include "fuzz_support.h"
 
 namespace {

@@ -8,8 +8,9 @@
 #include <cstdint>
 #include <cstring>
 
+#include <ptrdrill/VeskStringPointersLib.h>
+
 #include "../tests/support/ptrdrill_string_loops.h"
-#include "VeskStringPointersLib.h"
 #include "fuzz_support.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "arith.h"
-#include "digits.h"
+#include <wordsift/arith.h>
+#include <wordsift/digits.h>
 #include "fuzz_support.h"
 
 namespace {

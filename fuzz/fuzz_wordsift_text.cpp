@@ -8,8 +8,8 @@
 #include <cstring>
 
 #include "fuzz_support.h"
-#include "text.h"
-#include "words.h"
+#include <wordsift/text.h>
+#include <wordsift/words.h>
 
 namespace {
 

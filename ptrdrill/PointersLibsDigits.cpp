@@ -5,6 +5,8 @@
 #include "PointersLibs.h"
 #include "Truncate.h"
 
+using ptrdrill::internal::TruncateToInt;
+
 namespace {
 
 // value * 10 + digit, keeping the low 32 bits.

@@ -15,6 +15,8 @@
 #include "PointersLibs.h"
 #include "Truncate.h"
 
+using ptrdrill::internal::TruncateToInt;
+
 namespace {
 
 // Steps of Module and Divide taken between two tests of the loop.

@@ -2,6 +2,8 @@
 
 #include <climits>
 
+namespace ptrdrill::internal {
+
 int TruncateToInt(double value) {
   // Both bounds are exact doubles: -2^31 and 2^31.
   if (value >= 2147483648.0) {
@@ -15,3 +17,5 @@ int TruncateToInt(double value) {
   }
   return INT_MIN;
 }
+
+}  // namespace ptrdrill::internal

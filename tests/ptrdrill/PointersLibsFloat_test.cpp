@@ -1,4 +1,4 @@
-#include "PointersLibs.h"
+#include <ptrdrill/PointersLibs.h>
 
 #include <bit>
 #include <cfloat>

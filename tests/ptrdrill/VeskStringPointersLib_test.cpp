@@ -1,4 +1,4 @@
-#include "VeskStringPointersLib.h"
+#include <ptrdrill/VeskStringPointersLib.h>
 
 #include <array>
 #include <cstddef>

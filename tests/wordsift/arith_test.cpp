@@ -1,4 +1,4 @@
-#include "arith.h"
+#include <wordsift/arith.h>
 
 #include <cfloat>
 #include <climits>

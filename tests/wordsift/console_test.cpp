@@ -1,5 +1,5 @@
 // The key wait at the end of the dialogue, on a real pseudo-terminal.
-#include "console.h"
+#include <wordsift/console.h>
 
 #include <chrono>
 #include <string>

@@ -1,4 +1,4 @@
-#include "dialogue.h"
+#include <wordsift/dialogue.h>
 
 #include <cstdio>
 #include <string>

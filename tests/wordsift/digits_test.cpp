@@ -1,4 +1,4 @@
-#include "digits.h"
+#include <wordsift/digits.h>
 
 #include <climits>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "text.h"
+#include <wordsift/text.h>
 
 #include <cstdio>
 #include <cstring>
@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "words.h"
+#include <wordsift/words.h>
 
 namespace {
 

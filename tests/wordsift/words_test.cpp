@@ -1,4 +1,4 @@
-#include "words.h"
+#include <wordsift/words.h>
 
 #include <cstring>
 #include <string>
