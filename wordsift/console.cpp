@@ -17,8 +17,9 @@ namespace {
 // over a network link, and less than a person notices when a program ends.
 constexpr int kKeyGapMs = 50;
 
-// What ended a wait.
-enum class Wake { kInput, kSignal, kTimeout, kFailure };
+// What ended a wait: input, a pending held signal, or neither (the time ran
+// out, or the terminal failed).
+enum class Wake { kInput, kSignal, kNone };
 
 // The signals held back while the terminal is changed, so that the terminal
 // is restored before they act: every signal that can be caught and would end
@@ -45,53 +46,38 @@ sigset_t HeldSignals(const sigset_t& caller_mask) {
   return held;
 }
 
-// Applies `settings` to the terminal `fd`; true when the terminal took them.
-bool SetTerminal(int fd, const termios& settings) {
-  int result = 0;
-  do {
-    result = tcsetattr(fd, TCSANOW, &settings);
-  } while (result != 0 && errno == EINTR);
-  return result == 0;
-}
-
 // Waits for input on the terminal `fd` or for a held signal to be pending
 // on `pending` (-1: none is watched), for at most `timeout_ms` (-1: no
 // limit). A pending signal is reported before input.
 Wake Wait(int fd, int pending, int timeout_ms) {
-  pollfd fds[2] = {{fd, POLLIN, 0}, {pending, POLLIN, 0}};  // poll skips -1
+  pollfd fds[2] = {{fd, POLLIN, 0}, {pending, POLLIN, 0}};
+  // poll refuses more entries than the process may open descriptors, which
+  // may be why none was left for `pending`.
+  const nfds_t count = pending < 0 ? 1 : 2;
   for (;;) {
-    const int ready = poll(fds, 2, timeout_ms);
+    const int ready = poll(fds, count, timeout_ms);
     if (ready > 0) {
       return fds[1].revents != 0 ? Wake::kSignal : Wake::kInput;
     }
-    if (ready == 0) {
-      return Wake::kTimeout;
+    if (ready == 0 || errno != EINTR) {
+      return Wake::kNone;
     }
-    if (errno != EINTR) {
-      return Wake::kFailure;
-    }
+    // EINTR: a handler of a signal that is not held ran; wait on.
   }
 }
 
 // Takes one key press from the terminal `fd`: every byte it holds and every
 // byte that follows within kKeyGapMs, so that no byte of the key is left for
 // the next reader of the terminal. Stores the first byte in `*key` and
-// returns kInput, or returns kSignal or kFailure before any byte is read.
+// returns kInput, or returns kSignal or kNone before any byte is read.
 Wake TakeKey(int fd, int pending, int* key) {
+  const Wake wake = Wait(fd, pending, -1);
+  if (wake != Wake::kInput) {
+    return wake;
+  }
   unsigned char bytes[64];
-  for (;;) {
-    const Wake wake = Wait(fd, pending, -1);
-    if (wake != Wake::kInput) {
-      return wake;
-    }
-    const ssize_t n = read(fd, bytes, sizeof bytes);
-    if (n > 0) {
-      break;
-    }
-    // 0 is a hung-up terminal; EAGAIN, a byte another reader took first.
-    if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
-      return Wake::kFailure;
-    }
+  if (read(fd, bytes, sizeof bytes) <= 0) {
+    return Wake::kNone;  // the terminal has hung up
   }
   *key = bytes[0];
   while (Wait(fd, pending, kKeyGapMs) == Wake::kInput &&
@@ -105,7 +91,7 @@ Wake TakeKey(int fd, int pending, int* key) {
 int ReadKeyWithoutEcho() {
   const int fd = fileno(stdin);
   termios saved{};
-  if (fd < 0 || !isatty(fd) || tcgetattr(fd, &saved) != 0) {
+  if (!isatty(fd) || tcgetattr(fd, &saved) != 0) {
     return std::getc(stdin);
   }
   // Every key reaches the program as it is: no line editing, no echo, and no
@@ -122,15 +108,17 @@ int ReadKeyWithoutEcho() {
   pthread_sigmask(SIG_BLOCK, &held, nullptr);
   const int pending = signalfd(-1, &held, SFD_CLOEXEC);
   if (pending < 0) {
-    // Unwatched, held signals would go unnoticed: let them act at once.
+    // Without a descriptor to watch them, held signals would go unnoticed:
+    // let them act at once, as without the wait.
     pthread_sigmask(SIG_SETMASK, &caller_mask, nullptr);
   }
 
   int key = EOF;
   Wake wake = Wake::kSignal;
   while (wake == Wake::kSignal) {
-    wake = SetTerminal(fd, raw) ? TakeKey(fd, pending, &key) : Wake::kFailure;
-    SetTerminal(fd, saved);  // also undoes a partial change
+    wake = tcsetattr(fd, TCSANOW, &raw) == 0 ? TakeKey(fd, pending, &key)
+                                             : Wake::kNone;
+    tcsetattr(fd, TCSANOW, &saved);  // also undoes a partial change
     if (wake == Wake::kSignal) {
       // With the terminal as it was, the held signals act: a handler runs,
       // or the process ends or stops. If it goes on, the wait starts again.

@@ -24,10 +24,14 @@
 //     If the process goes on (the handler returned, or the stopped process
 //     is continued), the wait starts again. Signals the caller blocks stay
 //     blocked. SIGTTIN and SIGTTOU are not held: they stop a background
-//     process before it touches the terminal. SIGKILL and SIGSTOP cannot be
-//     held: after SIGKILL the terminal keeps the wait's settings, and a
-//     process stopped by SIGSTOP leaves them in place until it is continued
-//     and the wait ends.
+//     process before it touches the terminal. Signals that by default leave
+//     the process running (SIGWINCH, SIGCHLD, SIGCONT, SIGURG) are not held
+//     either; a handler of theirs runs and the wait goes on.
+//     SIGKILL and SIGSTOP cannot be held: after SIGKILL the terminal keeps
+//     the wait's settings, and a process stopped by SIGSTOP leaves them in
+//     place until it is continued and the wait ends. Holding signals takes
+//     one file descriptor; a process that has none to spare waits with the
+//     signals acting at once, as they would without the wait.
 // When standard input is not a terminal, one character is consumed if there
 // is one, and the call returns at once at end of input, so a piped run never
 // hangs.

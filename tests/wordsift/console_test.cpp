@@ -16,6 +16,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -328,12 +329,12 @@ TEST(KeyWaitTest, StoppedWithTheTerminalRestoredAndWaitsAgainWhenContinued) {
 TEST(KeyWaitTest, SignalTheCallerBlocksStaysBlocked) {
   Child child;
   ASSERT_NO_FATAL_FAILURE(StartKeyWait(child, [] {
-    sigset_t usr1;
-    sigemptyset(&usr1);
-    sigaddset(&usr1, SIGUSR1);
-    sigprocmask(SIG_BLOCK, &usr1, nullptr);
+    sigset_t hup;
+    sigemptyset(&hup);
+    sigaddset(&hup, SIGHUP);
+    sigprocmask(SIG_BLOCK, &hup, nullptr);
   }));
-  ASSERT_EQ(kill(child.pid, SIGUSR1), 0);
+  ASSERT_EQ(kill(child.pid, SIGHUP), 0);
   ASSERT_NO_FATAL_FAILURE(Type(child.master, "k"));
   int status = 0;
   ASSERT_TRUE(child.Await(status)) << "the pending signal kept the key out";
@@ -342,12 +343,59 @@ TEST(KeyWaitTest, SignalTheCallerBlocksStaysBlocked) {
   EXPECT_TRUE(SameSettings(child.before, SettingsOf(child.slave)));
 }
 
-// A key whose bytes reach the terminal in two parts, the second while the
-// wait has taken the first: both parts are taken.
-TEST(KeyWaitTest, KeyArrivingInPartsIsTakenWhole) {
+void IgnoreResize(int) {}
+
+// A window resize interrupts the wait's poll when the caller handles it.
+TEST(KeyWaitTest, SignalHandledWithoutHoldingDoesNotEndTheWait) {
+  Child child;
+  ASSERT_NO_FATAL_FAILURE(StartKeyWait(child, [] {
+    struct sigaction action {};
+    action.sa_handler = IgnoreResize;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;  // no restart: the poll fails with EINTR
+    sigaction(SIGWINCH, &action, nullptr);
+  }));
+  ASSERT_EQ(kill(child.pid, SIGWINCH), 0);
+  // Lets the signal come first; the test holds whatever the order.
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  int status = 0;
+  ASSERT_EQ(waitpid(child.pid, &status, WNOHANG), 0) << "the signal ended the wait";
+  ASSERT_NO_FATAL_FAILURE(Type(child.master, "k"));
+  ASSERT_TRUE(child.Await(status));
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 'k');
+}
+
+// With no descriptor to spare for watching signals, they are not held.
+TEST(KeyWaitTest, SignalsActAtOnceWhenTheyCannotBeWatched) {
+  Child child;
+  ASSERT_NO_FATAL_FAILURE(StartKeyWait(child, [] {
+    const rlimit only_stdin{1, 1};
+    setrlimit(RLIMIT_NOFILE, &only_stdin);
+  }));
+  ASSERT_EQ(kill(child.pid, SIGTERM), 0);
+  int status = 0;
+  ASSERT_TRUE(child.Await(status)) << "the signal was held unwatched";
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(WTERMSIG(status), SIGTERM);
+}
+
+// What reaches the terminal after the wait has taken a key's first byte and
+// while it listens for more.
+struct Follower {
+  const char* name;
+  void (*happen)(Child&);
+  bool terminal_remains;
+};
+
+void PrintTo(const Follower& f, std::ostream* os) { *os << f.name; }
+
+class AfterTheFirstByteTest : public ::testing::TestWithParam<Follower> {};
+
+TEST_P(AfterTheFirstByteTest, TakesTheRestAndEnds) {
   Child child;
   ASSERT_NO_FATAL_FAILURE(StartKeyWait(child));
-  // Stopped, the child cannot read the first part before it has arrived.
+  // Stopped, the child cannot read the first byte before it has arrived.
   ASSERT_EQ(kill(child.pid, SIGSTOP), 0);
   int status = 0;
   ASSERT_TRUE(child.Await(status, WUNTRACED));
@@ -357,25 +405,43 @@ TEST(KeyWaitTest, KeyArrivingInPartsIsTakenWhole) {
     return ioctl(child.slave, FIONREAD, &queued) == 0 && queued == 1;
   }));
   ASSERT_EQ(kill(child.pid, SIGCONT), 0);
-  // Poll without a pause: the second part must follow the first closely.
+  // Polls without a pause: what follows must come close after the read.
   auto seen_queued = Clock::now();
   const auto deadline = seen_queued + kPatience;
   while (ioctl(child.slave, FIONREAD, &queued) == 0 && queued > 0 &&
          seen_queued < deadline) {
     seen_queued = Clock::now();
   }
-  ASSERT_EQ(queued, 0) << "the first part was not read";
-  ASSERT_NO_FATAL_FAILURE(Type(child.master, "[A"));
+  ASSERT_EQ(queued, 0) << "the first byte was not read";
+  GetParam().happen(child);
   // The wait listens 50 ms past a byte; a test held up half of that cannot
   // tell a late part from a lost one.
   if (Clock::now() - seen_queued > std::chrono::milliseconds(25)) {
-    GTEST_SKIP() << "the test was held up between the two parts";
+    GTEST_SKIP() << "the test was held up after the first byte";
   }
-  ASSERT_TRUE(child.Await(status));
+  ASSERT_TRUE(child.Await(status)) << "the wait did not end";
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0x1b);
-  EXPECT_EQ(UnreadInput(child.slave), "");
+  if (GetParam().terminal_remains) {
+    EXPECT_EQ(UnreadInput(child.slave), "");
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Followers, AfterTheFirstByteTest,
+    ::testing::Values(
+        // The rest of an up arrow, as a slow link may deliver it.
+        Follower{"RestOfTheKey",
+                 [](Child& child) { Type(child.master, "[A"); }, true},
+        Follower{"Hangup",
+                 [](Child& child) {
+                   close(child.master);
+                   child.master = -1;
+                 },
+                 false}),
+    [](const ::testing::TestParamInfo<Follower>& info) {
+      return std::string(info.param.name);
+    });
 
 TEST(KeyWaitTest, HangupEndsTheWait) {
   Child child;
