@@ -366,13 +366,27 @@ TEST(KeyWaitTest, SignalHandledWithoutHoldingDoesNotEndTheWait) {
   EXPECT_EQ(WEXITSTATUS(status), 'k');
 }
 
-// With no descriptor to spare for watching signals, they are not held.
+// No descriptor to spare for watching signals: none beyond standard input.
+void OnlyStandardInput() {
+  const rlimit one{1, 1};
+  setrlimit(RLIMIT_NOFILE, &one);
+}
+
+TEST(KeyWaitTest, WaitsForTheKeyWhenSignalsCannotBeWatched) {
+  Child child;
+  ASSERT_NO_FATAL_FAILURE(StartKeyWait(child, OnlyStandardInput));
+  ASSERT_NO_FATAL_FAILURE(Type(child.master, "k"));
+  int status = 0;
+  ASSERT_TRUE(child.Await(status)) << "the key did not end the wait";
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 'k');
+  EXPECT_TRUE(SameSettings(child.before, SettingsOf(child.slave)));
+}
+
+// Unwatched, signals are not held.
 TEST(KeyWaitTest, SignalsActAtOnceWhenTheyCannotBeWatched) {
   Child child;
-  ASSERT_NO_FATAL_FAILURE(StartKeyWait(child, [] {
-    const rlimit only_stdin{1, 1};
-    setrlimit(RLIMIT_NOFILE, &only_stdin);
-  }));
+  ASSERT_NO_FATAL_FAILURE(StartKeyWait(child, OnlyStandardInput));
   ASSERT_EQ(kill(child.pid, SIGTERM), 0);
   int status = 0;
   ASSERT_TRUE(child.Await(status)) << "the signal was held unwatched";
