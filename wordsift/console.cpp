@@ -1,25 +1,134 @@
 #include "console.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 
+#include <poll.h>
+#include <sys/signalfd.h>
 #include <termios.h>
 #include <unistd.h>
+
+namespace {
+
+// How long the wait listens for further bytes of a key after the last one.
+// A terminal sends the bytes of one key (an escape sequence, a multi-byte
+// character) together; 50 ms is far more than the gap between them, also
+// over a network link, and less than a person notices when a program ends.
+constexpr int kKeyGapMs = 50;
+
+// What ended a wait: input, a pending held signal, or neither (the time ran
+// out, or the terminal failed).
+enum class Wake { kInput, kSignal, kNone };
+
+// The signals held back while the terminal is changed, so that the terminal
+// is restored before they act: every signal that can be caught and would end
+// or stop the process, or run a handler, except faults (raised by the
+// program's own instructions, which cannot be held), SIGTTIN and SIGTTOU
+// (they stop a background process before it touches the terminal, which is
+// what they are for) and the signals that by default leave a process running
+// (SIGCONT, SIGCHLD, SIGWINCH, SIGURG). Signals the caller blocks stay
+// blocked and are not watched.
+sigset_t HeldSignals(const sigset_t& caller_mask) {
+  sigset_t held;
+  sigfillset(&held);
+  const int left_alone[] = {SIGKILL, SIGSTOP, SIGSEGV,  SIGBUS, SIGFPE,
+                            SIGILL,  SIGTRAP, SIGSYS,   SIGTTIN, SIGTTOU,
+                            SIGCONT, SIGCHLD, SIGWINCH, SIGURG};
+  for (const int sig : left_alone) {
+    sigdelset(&held, sig);
+  }
+  for (int sig = 1; sig < NSIG; ++sig) {
+    if (sigismember(&caller_mask, sig) == 1) {
+      sigdelset(&held, sig);
+    }
+  }
+  return held;
+}
+
+// Waits for input on the terminal `fd` or for a held signal to be pending
+// on `pending` (-1: none is watched), for at most `timeout_ms` (-1: no
+// limit). A pending signal is reported before input.
+Wake Wait(int fd, int pending, int timeout_ms) {
+  pollfd fds[2] = {{fd, POLLIN, 0}, {pending, POLLIN, 0}};
+  // poll refuses more entries than the process may open descriptors, which
+  // may be why none was left for `pending`.
+  const nfds_t count = pending < 0 ? 1 : 2;
+  for (;;) {
+    const int ready = poll(fds, count, timeout_ms);
+    if (ready > 0) {
+      return fds[1].revents != 0 ? Wake::kSignal : Wake::kInput;
+    }
+    if (ready == 0 || errno != EINTR) {
+      return Wake::kNone;
+    }
+    // EINTR: a handler of a signal that is not held ran; wait on.
+  }
+}
+
+// Takes one key press from the terminal `fd`: every byte it holds and every
+// byte that follows within kKeyGapMs, so that no byte of the key is left for
+// the next reader of the terminal. Stores the first byte in `*key` and
+// returns kInput, or returns kSignal or kNone before any byte is read.
+Wake TakeKey(int fd, int pending, int* key) {
+  const Wake wake = Wait(fd, pending, -1);
+  if (wake != Wake::kInput) {
+    return wake;
+  }
+  unsigned char bytes[64];
+  if (read(fd, bytes, sizeof bytes) <= 0) {
+    return Wake::kNone;  // the terminal has hung up
+  }
+  *key = bytes[0];
+  while (Wait(fd, pending, kKeyGapMs) == Wake::kInput &&
+         read(fd, bytes, sizeof bytes) > 0) {
+  }
+  return Wake::kInput;
+}
+
+}  // namespace
 
 int ReadKeyWithoutEcho() {
   const int fd = fileno(stdin);
   termios saved{};
-  if (fd < 0 || !isatty(fd) || tcgetattr(fd, &saved) != 0) {
+  if (!isatty(fd) || tcgetattr(fd, &saved) != 0) {
     return std::getc(stdin);
   }
+  // Every key reaches the program as it is: no line editing, no echo, and no
+  // signal or flow-control keys.
   termios raw = saved;
   raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG);
+  raw.c_iflag &= ~static_cast<tcflag_t>(IXON);
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
-  if (tcsetattr(fd, TCSANOW, &raw) != 0) {
-    tcsetattr(fd, TCSANOW, &saved);  // a partial change is undone as well
-    return std::getc(stdin);
+
+  sigset_t caller_mask;
+  pthread_sigmask(SIG_SETMASK, nullptr, &caller_mask);
+  const sigset_t held = HeldSignals(caller_mask);
+  pthread_sigmask(SIG_BLOCK, &held, nullptr);
+  const int pending = signalfd(-1, &held, SFD_CLOEXEC);
+  if (pending < 0) {
+    // Without a descriptor to watch them, held signals would go unnoticed:
+    // let them act at once, as without the wait.
+    pthread_sigmask(SIG_SETMASK, &caller_mask, nullptr);
   }
-  const int key = std::getc(stdin);
-  tcsetattr(fd, TCSANOW, &saved);
+
+  int key = EOF;
+  Wake wake = Wake::kSignal;
+  while (wake == Wake::kSignal) {
+    wake = tcsetattr(fd, TCSANOW, &raw) == 0 ? TakeKey(fd, pending, &key)
+                                             : Wake::kNone;
+    tcsetattr(fd, TCSANOW, &saved);  // also undoes a partial change
+    if (wake == Wake::kSignal) {
+      // With the terminal as it was, the held signals act: a handler runs,
+      // or the process ends or stops. If it goes on, the wait starts again.
+      pthread_sigmask(SIG_SETMASK, &caller_mask, nullptr);
+      pthread_sigmask(SIG_BLOCK, &held, nullptr);
+    }
+  }
+  if (pending >= 0) {
+    close(pending);
+  }
+  pthread_sigmask(SIG_SETMASK, &caller_mask, nullptr);
   return key;
 }

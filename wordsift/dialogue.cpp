@@ -3,14 +3,27 @@
 #include "words.h"
 
 void ReadTextLine(std::FILE* in, char* buffer) {
-  // The width keeps the scan inside the 100-character buffer.
-  if (std::fscanf(in, "%99[^\n]", buffer) != 1) {
-    return;
-  }
+  int kept = 0;
   int c = 0;
-  do {
-    c = std::getc(in);
-  } while (c != '\n' && c != EOF);
+  while ((c = std::getc(in)) != '\n' && c != EOF) {
+    if (c == '\r') {
+      c = std::getc(in);
+      if (c == '\n') {
+        break;  // CR LF ends the line as LF does
+      }
+      std::ungetc(c, in);  // a lone CR is an ordinary character
+      c = '\r';
+    }
+    // 99 characters and the terminator fill the buffer.
+    if (kept < 99) {
+      buffer[kept++] = static_cast<char>(c);
+    }
+  }
+  if (kept > 0) {
+    buffer[kept] = '\0';
+  } else if (c == '\n') {
+    std::ungetc(c, in);  // an empty line's line feed stays for the next read
+  }
 }
 
 int RunDialogue(std::FILE* in, std::FILE* out) {

@@ -4,13 +4,23 @@
 
 #include <cstdio>
 
-// Reads one line from `in` into `buffer` (100 characters) the way the scan
-// format "%[^\n]%*c" does, but never past the buffer: the first 99
-// characters of the line are kept and terminated, and the rest of the line,
-// up to and including its line feed, is consumed and dropped.
-// A read that finds no character before the line feed or the end of input
-// stores nothing: `buffer` keeps what it held and the line feed stays unread.
-//   ReadTextLine(in, buf)  // "abc\n" leaves "abc" in buf
+// Reads one line from `in` into `buffer` (100 characters) as the scan
+// format "%[^\n]%*c" reads a stream opened in text mode, where CR LF arrives
+// as LF, but never past the buffer.
+//
+// A line ends at a line feed or at the end of input. A CR right before the
+// line feed is part of the line end, not of the line; a CR anywhere else
+// (also one right before the end of input) is an ordinary character. Of the
+// line's characters the first 99 are kept and terminated; the rest of the
+// line, up to and including its line feed, is consumed and dropped.
+// A read that finds no character before the line end stores nothing:
+// `buffer` keeps what it held and the line feed stays unread (the CR of an
+// empty CR LF line is consumed), so the next read stores nothing either.
+//   "abc\n", "abc\r\n"   leave "abc" in buffer
+//   "a\rb\r\n", "a\rb"    leave "a\rb"
+//   "\r\nnext"           stores nothing and leaves "\nnext" unread
+//   99 characters and "\r\n" are read whole; a line of 100 characters and
+//   "\r\n" keeps its first 99.
 void ReadTextLine(std::FILE* in, char* buffer);
 
 // Runs the dialogue up to, not including, the final key wait: prompts for

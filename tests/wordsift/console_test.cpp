@@ -1,13 +1,22 @@
-// The key wait at the end of the dialogue, on a real pseudo-terminal.
+// The key wait at the end of the dialogue, on real pseudo-terminals: the
+// whole program on a terminal of its own, and ReadKeyWithoutEcho alone in a
+// child process whose standard input is a terminal.
 #include <wordsift/console.h>
 
 #include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <ostream>
 #include <string>
 #include <thread>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -16,12 +25,15 @@
 
 namespace {
 
-// Reads from `fd` into `seen` until it contains `needle` or 10 s pass.
+using Clock = std::chrono::steady_clock;
+constexpr auto kPatience = std::chrono::seconds(10);
+
+// Reads from `fd` into `seen` until it contains `needle`, the terminal is
+// gone or 10 s pass.
 bool ReadUntil(int fd, std::string& seen, const std::string& needle) {
-  const auto deadline =
-      std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  const auto deadline = Clock::now() + kPatience;
   while (seen.find(needle) == std::string::npos) {
-    if (std::chrono::steady_clock::now() > deadline) {
+    if (Clock::now() > deadline) {
       return false;
     }
     pollfd p{fd, POLLIN, 0};
@@ -38,82 +50,453 @@ bool ReadUntil(int fd, std::string& seen, const std::string& needle) {
   return true;
 }
 
+// Polls `done` until it holds or 10 s pass.
+bool Eventually(const std::function<bool()>& done) {
+  const auto deadline = Clock::now() + kPatience;
+  while (!done()) {
+    if (Clock::now() > deadline) {
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return true;
+}
+
 bool EchoIsOn(int fd) {
   termios t{};
   tcgetattr(fd, &t);
   return (t.c_lflag & ECHO) != 0;
 }
 
-TEST(KeyWaitTest, WaitsForOneKeyWithoutEchoAndRestoresTheTerminal) {
+// The key wait turns echo off when it starts listening; waits until it has.
+bool WaitsForAKey(int slave) {
+  return Eventually([slave] { return !EchoIsOn(slave); });
+}
+
+termios SettingsOf(int fd) {
+  termios t{};
+  tcgetattr(fd, &t);
+  return t;
+}
+
+::testing::AssertionResult SameSettings(const termios& before,
+                                        const termios& after) {
+  if (before.c_iflag != after.c_iflag || before.c_oflag != after.c_oflag ||
+      before.c_cflag != after.c_cflag || before.c_lflag != after.c_lflag ||
+      std::memcmp(before.c_cc, after.c_cc, sizeof before.c_cc) != 0 ||
+      cfgetispeed(&before) != cfgetispeed(&after) ||
+      cfgetospeed(&before) != cfgetospeed(&after)) {
+    return ::testing::AssertionFailure()
+           << "terminal settings changed: lflag " << before.c_lflag
+           << " -> " << after.c_lflag << ", iflag " << before.c_iflag << " -> "
+           << after.c_iflag;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// Waits up to 10 s for `pid` to exit, be killed or (with WUNTRACED in
+// `options`) stop; a process that does neither is killed and reaped.
+bool AwaitChange(pid_t pid, int& status, int options = 0) {
+  const bool changed = Eventually(
+      [&] { return waitpid(pid, &status, WNOHANG | options) == pid; });
+  if (!changed) {
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+  }
+  return changed;
+}
+
+// Whatever is still queued as input on the terminal: the bytes the next
+// program would read. Switches the terminal to non-canonical reads, which
+// also hands over a partial line, so call it last.
+std::string UnreadInput(int slave) {
+  termios t = SettingsOf(slave);
+  t.c_lflag &= ~static_cast<tcflag_t>(ICANON);
+  t.c_cc[VMIN] = 0;
+  t.c_cc[VTIME] = 0;
+  tcsetattr(slave, TCSANOW, &t);
+  std::string left;
+  char chunk[64];
+  ssize_t n = 0;
+  while ((n = read(slave, chunk, sizeof chunk)) > 0) {
+    left.append(chunk, static_cast<std::size_t>(n));
+  }
+  return left;
+}
+
+// A child process on a pseudo-terminal; killed and reaped if a test ends
+// early.
+struct Child {
   int master = -1;
-  const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
+  int slave = -1;  // the test's own handle on the terminal
+  pid_t pid = -1;
+  bool reaped = false;
+  termios before{};
+
+  Child() = default;
+  Child(const Child&) = delete;
+  Child& operator=(const Child&) = delete;
+  ~Child() {
+    if (pid > 0 && !reaped) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+    if (slave >= 0) {
+      close(slave);
+    }
+    if (master >= 0) {
+      close(master);
+    }
+  }
+
+  // Waits for the child's end (or stop); false if it takes longer than 10 s.
+  bool Await(int& status, int options = 0) {
+    const bool changed = AwaitChange(pid, status, options);
+    reaped = !changed || !WIFSTOPPED(status);
+    return changed;
+  }
+};
+
+// Starts wordsift on a terminal of its own.
+void StartProgram(Child& child) {
+  child.pid = forkpty(&child.master, nullptr, nullptr, nullptr);
+  ASSERT_GE(child.pid, 0);
+  if (child.pid == 0) {
     execl(WORDSIFT_PROGRAM, WORDSIFT_PROGRAM, static_cast<char*>(nullptr));
     _exit(127);
   }
-  // Our own handle on the terminal, to watch its settings.
-  const int slave = open(ptsname(master), O_RDWR | O_NOCTTY);
-  ASSERT_GE(slave, 0);
+  child.slave = open(ptsname(child.master), O_RDWR | O_NOCTTY);
+  ASSERT_GE(child.slave, 0);
+  child.before = SettingsOf(child.slave);
+}
 
-  std::string seen;
-  ASSERT_TRUE(ReadUntil(master, seen, "Enter source string: "));
-  ASSERT_EQ(write(master, "the cat and the hat\n", 20), 20);
-  ASSERT_TRUE(ReadUntil(master, seen, "Enter replace string: "));
-  ASSERT_EQ(write(master, "the hat\n", 8), 8);
-  ASSERT_TRUE(ReadUntil(master, seen, "Number of changes: 3\r\n"));
-  EXPECT_NE(seen.find("New string:  cat and  \r\n"), std::string::npos);
-
-  // The program turns echo off for the key; wait until it has.
-  const auto deadline =
-      std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (EchoIsOn(slave) && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+// Runs ReadKeyWithoutEcho in a child whose standard input is a new terminal
+// (not its controlling one) and which has a process group of its own in the
+// test's session, so that stop signals stop it. The child runs `setup` first
+// and exits with the key's low 8 bits (EOF gives 255).
+void StartKeyWait(Child& child, void (*setup)() = nullptr) {
+  ASSERT_EQ(openpty(&child.master, &child.slave, nullptr, nullptr, nullptr), 0);
+  child.before = SettingsOf(child.slave);
+  child.pid = fork();
+  ASSERT_GE(child.pid, 0);
+  if (child.pid == 0) {
+    setpgid(0, 0);
+    dup2(child.slave, STDIN_FILENO);
+    close(child.slave);
+    close(child.master);
+    if (setup != nullptr) {
+      setup();
+    }
+    _exit(ReadKeyWithoutEcho() & 0xff);
   }
-  ASSERT_FALSE(EchoIsOn(slave));
+  ASSERT_TRUE(WaitsForAKey(child.slave));
+}
+
+void Type(int master, const std::string& keys) {
+  ASSERT_EQ(write(master, keys.data(), keys.size()),
+            static_cast<ssize_t>(keys.size()));
+}
+
+// The four report lines as the terminal shows them.
+std::string Report(const std::string& origin, const std::string& words,
+                   const std::string& left, int changes) {
+  return "Origin String: " + origin + "\r\nSub string: " + words +
+         "\r\nNew string: " + left +
+         "\r\nNumber of changes: " + std::to_string(changes) + "\r\n";
+}
+
+const std::string kSpaces99(99, ' ');
+
+// Answers both prompts with the worked example and waits for the key wait.
+void ReachKeyWaitWithTheWorkedExample(Child& child, std::string& seen) {
+  ASSERT_TRUE(ReadUntil(child.master, seen, "Enter source string: "));
+  Type(child.master, "the cat and the hat\n");
+  ASSERT_TRUE(ReadUntil(child.master, seen, "Enter replace string: "));
+  Type(child.master, "the hat\n");
+  ASSERT_TRUE(ReadUntil(child.master, seen, "Number of changes: 3\r\n"));
+  ASSERT_TRUE(WaitsForAKey(child.slave));
+}
+
+struct SessionCase {
+  const char* name;
+  std::string text_answer;
+  std::string word_answer;  // empty: the program does not wait for it
+  std::string report;
+};
+
+void PrintTo(const SessionCase& c, std::ostream* os) { *os << c.name; }
+
+class KeyWaitSessionTest : public ::testing::TestWithParam<SessionCase> {};
+
+TEST_P(KeyWaitSessionTest, WaitsForOneUnechoedKeyAndRestoresTheTerminal) {
+  const SessionCase& c = GetParam();
+  Child child;
+  ASSERT_NO_FATAL_FAILURE(StartProgram(child));
+  std::string seen;
+  ASSERT_TRUE(ReadUntil(child.master, seen, "Enter source string: "));
+  ASSERT_NO_FATAL_FAILURE(Type(child.master, c.text_answer));
+  if (!c.word_answer.empty()) {
+    ASSERT_TRUE(ReadUntil(child.master, seen, "Enter replace string: "));
+    ASSERT_NO_FATAL_FAILURE(Type(child.master, c.word_answer));
+  }
+  ASSERT_TRUE(ReadUntil(child.master, seen, c.report)) << seen;
+  EXPECT_LT(seen.find("Enter replace string: "), seen.find(c.report));
+
+  ASSERT_TRUE(WaitsForAKey(child.slave));
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   int status = 0;
-  EXPECT_EQ(waitpid(pid, &status, WNOHANG), 0) << "exited without a key";
+  ASSERT_EQ(waitpid(child.pid, &status, WNOHANG), 0) << "exited without a key";
 
   const std::size_t before_key = seen.size();
-  ASSERT_EQ(write(master, "k", 1), 1);
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_NO_FATAL_FAILURE(Type(child.master, "k"));
+  ASSERT_TRUE(child.Await(status)) << "one key did not end the wait";
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_TRUE(EchoIsOn(slave)) << "terminal settings not restored";
+  EXPECT_TRUE(SameSettings(child.before, SettingsOf(child.slave)));
+  EXPECT_EQ(UnreadInput(child.slave), "");
 
-  close(slave);
-  std::string tail;
-  ReadUntil(master, tail, "\x01");  // drains what is left; ends at EIO
-  EXPECT_EQ((seen.substr(before_key) + tail).find('k'), std::string::npos)
-      << "the key was echoed";
-  close(master);
+  close(child.slave);  // now reading the rest of the output ends at EIO
+  child.slave = -1;
+  ReadUntil(child.master, seen, "\x01");
+  EXPECT_EQ(seen.substr(before_key), "") << "the key was echoed";
 }
 
-TEST(KeyWaitTest, SignalKeysArePlainKeys) {
-  int master = -1;
-  const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    _exit(ReadKeyWithoutEcho() == 3 ? 0 : 1);
-  }
-  const int slave = open(ptsname(master), O_RDWR | O_NOCTTY);
-  ASSERT_GE(slave, 0);
-  const auto deadline =
-      std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (EchoIsOn(slave) && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  ASSERT_FALSE(EchoIsOn(slave));
-  ASSERT_EQ(write(master, "\x03", 1), 1);  // Ctrl-C
+INSTANTIATE_TEST_SUITE_P(
+    Sessions, KeyWaitSessionTest,
+    ::testing::Values(
+        SessionCase{"WorkedExample", "the cat and the hat\n", "the hat\n",
+                    Report("the cat and the hat", "the hat", " cat and  ", 3)},
+        // The line feed of an empty line stays in the input stream's buffer;
+        // the key wait must not take it for the key.
+        SessionCase{"EmptyTextLine", "\n", "",
+                    Report(kSpaces99, kSpaces99, kSpaces99, 0)},
+        SessionCase{"EmptyWordLine", "abc\n", "\n",
+                    Report("abc", kSpaces99, "abc", 0)},
+        // Ctrl-D ends the input; the key wait still waits.
+        SessionCase{"CtrlDAtFirstPrompt", "\x04", "",
+                    Report(kSpaces99, kSpaces99, kSpaces99, 0)},
+        SessionCase{"CtrlDAtSecondPrompt", "abc\n", "\x04",
+                    Report("abc", kSpaces99, "abc", 0)}),
+    [](const ::testing::TestParamInfo<SessionCase>& info) {
+      return std::string(info.param.name);
+    });
+
+TEST(KeyWaitTest, ArrowKeyLeavesNoByteOnTheTerminal) {
+  Child child;
+  ASSERT_NO_FATAL_FAILURE(StartProgram(child));
+  std::string seen;
+  ASSERT_NO_FATAL_FAILURE(ReachKeyWaitWithTheWorkedExample(child, seen));
+  ASSERT_NO_FATAL_FAILURE(Type(child.master, "\x1b[A"));  // up arrow
   int status = 0;
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(WIFEXITED(status)) << "interrupted instead of reading the key";
+  ASSERT_TRUE(child.Await(status));
+  ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_TRUE(EchoIsOn(slave));
-  close(slave);
-  close(master);
+  EXPECT_TRUE(SameSettings(child.before, SettingsOf(child.slave)));
+  EXPECT_EQ(UnreadInput(child.slave), "");
 }
+
+TEST(KeyWaitTest, TerminatingSignalActsAfterTheTerminalIsRestored) {
+  Child child;
+  ASSERT_NO_FATAL_FAILURE(StartProgram(child));
+  std::string seen;
+  ASSERT_NO_FATAL_FAILURE(ReachKeyWaitWithTheWorkedExample(child, seen));
+  ASSERT_EQ(kill(child.pid, SIGTERM), 0);
+  int status = 0;
+  ASSERT_TRUE(child.Await(status));
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the signal did not end the program";
+  EXPECT_EQ(WTERMSIG(status), SIGTERM);
+  EXPECT_TRUE(SameSettings(child.before, SettingsOf(child.slave)));
+}
+
+TEST(KeyWaitTest, StoppedWithTheTerminalRestoredAndWaitsAgainWhenContinued) {
+  Child child;
+  ASSERT_NO_FATAL_FAILURE(StartKeyWait(child));
+  ASSERT_EQ(kill(child.pid, SIGTSTP), 0);
+  int status = 0;
+  ASSERT_TRUE(child.Await(status, WUNTRACED));
+  ASSERT_TRUE(WIFSTOPPED(status));
+  EXPECT_TRUE(SameSettings(child.before, SettingsOf(child.slave)));
+
+  ASSERT_EQ(kill(child.pid, SIGCONT), 0);
+  ASSERT_TRUE(WaitsForAKey(child.slave));
+  ASSERT_NO_FATAL_FAILURE(Type(child.master, "k"));
+  ASSERT_TRUE(child.Await(status));
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 'k');
+  EXPECT_TRUE(SameSettings(child.before, SettingsOf(child.slave)));
+}
+
+TEST(KeyWaitTest, SignalTheCallerBlocksStaysBlocked) {
+  Child child;
+  ASSERT_NO_FATAL_FAILURE(StartKeyWait(child, [] {
+    sigset_t hup;
+    sigemptyset(&hup);
+    sigaddset(&hup, SIGHUP);
+    sigprocmask(SIG_BLOCK, &hup, nullptr);
+  }));
+  ASSERT_EQ(kill(child.pid, SIGHUP), 0);
+  ASSERT_NO_FATAL_FAILURE(Type(child.master, "k"));
+  int status = 0;
+  ASSERT_TRUE(child.Await(status)) << "the pending signal kept the key out";
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 'k');
+  EXPECT_TRUE(SameSettings(child.before, SettingsOf(child.slave)));
+}
+
+void IgnoreResize(int) {}
+
+// A window resize interrupts the wait's poll when the caller handles it.
+TEST(KeyWaitTest, SignalHandledWithoutHoldingDoesNotEndTheWait) {
+  Child child;
+  ASSERT_NO_FATAL_FAILURE(StartKeyWait(child, [] {
+    struct sigaction action {};
+    action.sa_handler = IgnoreResize;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;  // no restart: the poll fails with EINTR
+    sigaction(SIGWINCH, &action, nullptr);
+  }));
+  ASSERT_EQ(kill(child.pid, SIGWINCH), 0);
+  // Lets the signal come first; the test holds whatever the order.
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  int status = 0;
+  ASSERT_EQ(waitpid(child.pid, &status, WNOHANG), 0) << "the signal ended the wait";
+  ASSERT_NO_FATAL_FAILURE(Type(child.master, "k"));
+  ASSERT_TRUE(child.Await(status));
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 'k');
+}
+
+// No descriptor to spare for watching signals: none beyond standard input.
+void OnlyStandardInput() {
+  const rlimit one{1, 1};
+  setrlimit(RLIMIT_NOFILE, &one);
+}
+
+TEST(KeyWaitTest, WaitsForTheKeyWhenSignalsCannotBeWatched) {
+  Child child;
+  ASSERT_NO_FATAL_FAILURE(StartKeyWait(child, OnlyStandardInput));
+  ASSERT_NO_FATAL_FAILURE(Type(child.master, "k"));
+  int status = 0;
+  ASSERT_TRUE(child.Await(status)) << "the key did not end the wait";
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 'k');
+  EXPECT_TRUE(SameSettings(child.before, SettingsOf(child.slave)));
+}
+
+// Unwatched, signals are not held.
+TEST(KeyWaitTest, SignalsActAtOnceWhenTheyCannotBeWatched) {
+  Child child;
+  ASSERT_NO_FATAL_FAILURE(StartKeyWait(child, OnlyStandardInput));
+  ASSERT_EQ(kill(child.pid, SIGTERM), 0);
+  int status = 0;
+  ASSERT_TRUE(child.Await(status)) << "the signal was held unwatched";
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(WTERMSIG(status), SIGTERM);
+}
+
+// What reaches the terminal after the wait has taken a key's first byte and
+// while it listens for more.
+struct Follower {
+  const char* name;
+  void (*happen)(Child&);
+  bool terminal_remains;
+};
+
+void PrintTo(const Follower& f, std::ostream* os) { *os << f.name; }
+
+class AfterTheFirstByteTest : public ::testing::TestWithParam<Follower> {};
+
+TEST_P(AfterTheFirstByteTest, TakesTheRestAndEnds) {
+  Child child;
+  ASSERT_NO_FATAL_FAILURE(StartKeyWait(child));
+  // Stopped, the child cannot read the first byte before it has arrived.
+  ASSERT_EQ(kill(child.pid, SIGSTOP), 0);
+  int status = 0;
+  ASSERT_TRUE(child.Await(status, WUNTRACED));
+  ASSERT_NO_FATAL_FAILURE(Type(child.master, "\x1b"));
+  int queued = 0;
+  ASSERT_TRUE(Eventually([&] {
+    return ioctl(child.slave, FIONREAD, &queued) == 0 && queued == 1;
+  }));
+  ASSERT_EQ(kill(child.pid, SIGCONT), 0);
+  // Polls without a pause: what follows must come close after the read.
+  auto seen_queued = Clock::now();
+  const auto deadline = seen_queued + kPatience;
+  while (ioctl(child.slave, FIONREAD, &queued) == 0 && queued > 0 &&
+         seen_queued < deadline) {
+    seen_queued = Clock::now();
+  }
+  ASSERT_EQ(queued, 0) << "the first byte was not read";
+  GetParam().happen(child);
+  // The wait listens 50 ms past a byte; a test held up half of that cannot
+  // tell a late part from a lost one.
+  if (Clock::now() - seen_queued > std::chrono::milliseconds(25)) {
+    GTEST_SKIP() << "the test was held up after the first byte";
+  }
+  ASSERT_TRUE(child.Await(status)) << "the wait did not end";
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0x1b);
+  if (GetParam().terminal_remains) {
+    EXPECT_EQ(UnreadInput(child.slave), "");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Followers, AfterTheFirstByteTest,
+    ::testing::Values(
+        // The rest of an up arrow, as a slow link may deliver it.
+        Follower{"RestOfTheKey",
+                 [](Child& child) { Type(child.master, "[A"); }, true},
+        Follower{"Hangup",
+                 [](Child& child) {
+                   close(child.master);
+                   child.master = -1;
+                 },
+                 false}),
+    [](const ::testing::TestParamInfo<Follower>& info) {
+      return std::string(info.param.name);
+    });
+
+TEST(KeyWaitTest, HangupEndsTheWait) {
+  Child child;
+  ASSERT_NO_FATAL_FAILURE(StartKeyWait(child));
+  close(child.master);
+  child.master = -1;
+  int status = 0;
+  ASSERT_TRUE(child.Await(status)) << "still waiting on a terminal that is gone";
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), EOF & 0xff);
+}
+
+struct ControlKey {
+  const char* name;
+  char code;
+};
+
+void PrintTo(const ControlKey& k, std::ostream* os) { *os << k.name; }
+
+class ControlKeyTest : public ::testing::TestWithParam<ControlKey> {};
+
+// The keys that the terminal would turn into a signal or a pause of its
+// output end the wait like any other key.
+TEST_P(ControlKeyTest, IsAPlainKey) {
+  Child child;
+  ASSERT_NO_FATAL_FAILURE(StartKeyWait(child));
+  ASSERT_NO_FATAL_FAILURE(Type(child.master, std::string(1, GetParam().code)));
+  int status = 0;
+  ASSERT_TRUE(child.Await(status)) << "the key did not end the wait";
+  ASSERT_TRUE(WIFEXITED(status)) << "the key acted instead of being read";
+  EXPECT_EQ(WEXITSTATUS(status), GetParam().code);
+  EXPECT_TRUE(SameSettings(child.before, SettingsOf(child.slave)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ControlKeyTest,
+                         ::testing::Values(ControlKey{"CtrlC", '\x03'},
+                                           ControlKey{"CtrlZ", '\x1a'},
+                                           ControlKey{"CtrlS", '\x13'}),
+                         [](const ::testing::TestParamInfo<ControlKey>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST(KeyWaitTest, OffATerminalReturnsAtEndOfInput) {
   int fds[2];
@@ -132,7 +515,7 @@ TEST(KeyWaitTest, OffATerminalReturnsAtEndOfInput) {
   ASSERT_EQ(write(fds[1], "z", 1), 1);
   close(fds[1]);
   int status = 0;
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(AwaitChange(pid, status));
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }

@@ -1,6 +1,7 @@
 #include <wordsift/dialogue.h>
 
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -24,6 +25,8 @@ struct DialogueCase {
   std::string input;
   std::string output;
 };
+
+void PrintTo(const DialogueCase& c, std::ostream* os) { *os << c.name; }
 
 class WordsiftRunTest : public ::testing::TestWithParam<DialogueCase> {};
 
@@ -64,7 +67,16 @@ INSTANTIATE_TEST_SUITE_P(
         DialogueCase{"NoInput", "",
                      Report(kSpaces99, kSpaces99, kSpaces99, 0)},
         DialogueCase{"NoFinalLineFeed", "aXbX\nX",
-                     Report("aXbX", "X", "ab", 2)}),
+                     Report("aXbX", "X", "ab", 2)},
+        // CR LF line ends read as LF ones: the same report, byte for byte.
+        DialogueCase{"WorkedExampleCrLf", "the cat and the hat\r\nthe hat\r\n",
+                     Report("the cat and the hat", "the hat", " cat and  ", 3)},
+        DialogueCase{"EmptyTextLineCrLf", "\r\nthe\r\n",
+                     Report(kSpaces99, kSpaces99, kSpaces99, 0)},
+        // A CR inside a line is a character like any other, in the text and
+        // in a word.
+        DialogueCase{"CrInsideALine", "ab\rcd\r\nb\rc\r\n",
+                     Report("ab\rcd", "b\rc", "ad", 1)}),
     [](const ::testing::TestParamInfo<DialogueCase>& info) {
       return std::string(info.param.name);
     });
@@ -98,29 +110,56 @@ LineRead ReadFrom(const std::string& input) {
   return read;
 }
 
-TEST(ReadTextLineTest, StoresTheLineAndConsumesItsLineFeed) {
-  const LineRead read = ReadFrom("abc\nnext\n");
-  EXPECT_STREQ(read.stored.c_str(), "abc");
-  EXPECT_EQ(read.rest, "next\n");
+// The 100 bytes of a buffer that held 'Z's and had `text` stored in it.
+std::string Stored(const std::string& text) {
+  return text + '\0' + std::string(100 - text.size() - 1, 'Z');
+}
+const std::string kUntouched(100, 'Z');
+
+struct LineCase {
+  const char* name;
+  std::string input;
+  std::string stored;  // all 100 bytes of the buffer afterwards
+  std::string rest;
+};
+
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+
+class ReadTextLineTest : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(ReadTextLineTest, StoresTheLineAndLeavesTheRest) {
+  const LineRead read = ReadFrom(GetParam().input);
+  EXPECT_EQ(read.stored, GetParam().stored);
+  EXPECT_EQ(read.rest, GetParam().rest);
 }
 
-TEST(ReadTextLineTest, EmptyLineStoresNothingAndLeavesTheLineFeed) {
-  const LineRead read = ReadFrom("\nnext\n");
-  EXPECT_EQ(read.stored, std::string(100, 'Z'));
-  EXPECT_EQ(read.rest, "\nnext\n");
-}
+const std::string kA98(98, 'a');
+const std::string kA99(99, 'a');
 
-TEST(ReadTextLineTest, LongLineKeeps99AndDropsTheRestOfTheLine) {
-  const LineRead read = ReadFrom(std::string(99, 'a') + "bbbb\nnext\n");
-  EXPECT_EQ(read.stored, std::string(99, 'a') + '\0');
-  EXPECT_EQ(read.rest, "next\n");
-}
-
-TEST(ReadTextLineTest, LongLineWithoutLineFeedIsReadToTheEnd) {
-  const LineRead read = ReadFrom(std::string(500, 'a'));
-  EXPECT_EQ(read.stored, std::string(99, 'a') + '\0');
-  EXPECT_EQ(read.rest, "");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ReadTextLineTest,
+    ::testing::Values(
+        LineCase{"LineFeed", "abc\nnext\n", Stored("abc"), "next\n"},
+        LineCase{"EmptyLine", "\nnext\n", kUntouched, "\nnext\n"},
+        LineCase{"LongLine", kA99 + "bbbb\nnext\n", Stored(kA99), "next\n"},
+        LineCase{"LongLineWithoutLineFeed", std::string(500, 'a'), Stored(kA99),
+                 ""},
+        LineCase{"CrLf", "abc\r\nnext\r\n", Stored("abc"), "next\r\n"},
+        // The CR is consumed; the line feed stays as after an empty LF line.
+        LineCase{"EmptyCrLfLine", "\r\nnext\r\n", kUntouched, "\nnext\r\n"},
+        LineCase{"CrFirst", "\rx\n", Stored("\rx"), ""},
+        LineCase{"CrInside", "a\rb\r\nnext", Stored("a\rb"), "next"},
+        LineCase{"CrBeforeCrLf", "a\r\r\n", Stored("a\r"), ""},
+        LineCase{"CrAtEndOfInput", "a\r", Stored("a\r"), ""},
+        // At the cut the line end's CR is not counted, an ordinary CR is.
+        LineCase{"Line99CrLf", kA99 + "\r\nnext", Stored(kA99), "next"},
+        LineCase{"Line100CrLf", kA99 + "b\r\nnext", Stored(kA99), "next"},
+        LineCase{"Line99AndCrCrLf", kA99 + "\r\r\nnext", Stored(kA99), "next"},
+        LineCase{"Line98AndCrCrLf", kA98 + "\r\r\nnext", Stored(kA98 + "\r"),
+                 "next"}),
+    [](const ::testing::TestParamInfo<LineCase>& info) {
+      return std::string(info.param.name);
+    });
 
 TEST(RunDialogueTest, ReturnsTheRemovalsAndWritesTheReport) {
   std::FILE* in = std::tmpfile();
