@@ -60,7 +60,9 @@ unsigned int SumOfTimesCharsArray1InCharsArray2(const char* array1,
                                                 unsigned int array2_size) {
   unsigned int count = 0;
   // array1_size <= array2_size - position is the fit test
-  // position + array1_size <= array2_size, without the sum wrapping.
+  // position + array1_size <= array2_size, without the sum wrapping. The
+  // first test is what ends the walk for an empty array1, which fits at
+  // every position below array2_size.
   for (unsigned int count_loop_array2 = 0;
        count_loop_array2 < array2_size &&
        array1_size <= array2_size - count_loop_array2;

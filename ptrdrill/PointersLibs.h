@@ -15,38 +15,54 @@
 
 // Exchanges the two integers. Both pointers may name the same integer, which
 // then keeps its value.
-//   a = 1, b = 2; SwapNumbers(&a, &b);  // a == 2, b == 1
+// Example:
+//   int a = 1;
+//   int b = 2;
+//   SwapNumbers(&a, &b);  // a == 2, b == 1
 void SwapNumbers(int* ptr_number1, int* ptr_number2);
 
 // Exchanges the two characters. Both pointers may name the same character.
 // Called twice with a local NUL and a position in a string, it cuts the
 // string there for a moment and then restores it.
-//   SwapChars(&temp, text + 2);  // text ends after 2 characters
+// Example:
+//   char text[] = "abcd";
+//   char temp = '\0';
+//   SwapChars(&temp, text + 2);  // text holds "ab", temp == 'c'
+//   SwapChars(&temp, text + 2);  // text holds "abcd", temp == '\0'
 void SwapChars(char* ptr_char1, char* ptr_char2);
 
-// Returns the complement of the lowest bit of `bool1` + 1 (in 16 bits): the
-// negation of a flag.
-//   ChangeBool(0) == 1, ChangeBool(1) == 0, ChangeBool(2) == 1
+// Returns the lowest bit of `bool1` + 1, taken in 16 bits: 1 for an even
+// `bool1`, 0 for an odd one, so the negation of a flag.
+// Examples:
+//   ChangeBool(0);  // 1
+//   ChangeBool(1);  // 0
+//   ChangeBool(2);  // 1
 short unsigned int ChangeBool(short unsigned int bool1);
 
 // Returns 1 when the two numbers are equal, else 0, for every pair of `int`
-// values, computed by arithmetic alone: a sign factor from a remainder, then
-// 1 divided by the magnitude of the difference plus 1.
-//   Equality(5, 5) == 1, Equality(INT_MIN, INT_MAX) == 0
+// values, computed by arithmetic alone, without a comparison or a branch.
+// Examples:
+//   Equality(5, 5);              // 1
+//   Equality(INT_MIN, INT_MAX);  // 0
 short unsigned int Equality(int number1, int number2);
 
 // Returns 1 when `b` is greater than `a`, else 0, computed by arithmetic
 // alone. The answer is the comparison while a - b lies between -(2^30 + 1)
-// and 2^30 - 2; outside that range it is what the wrapping steps give
-// (a = 2^30 - 1, b = 0 gives 1). Never divides by zero.
-//   NumBBiggerThenNumA(7, 8) == 1, NumBBiggerThenNumA(7, 7) == 0
+// and 2^30 - 2; outside that range it is what the wrapping steps give. Never
+// divides by zero.
+// Examples:
+//   NumBBiggerThenNumA(7, 8);  // 1
+//   NumBBiggerThenNumA(7, 7);  // 0
+//   NumBBiggerThenNumA(1073741823, 0);  // 1: a - b is 2^30 - 1
 short unsigned int NumBBiggerThenNumA(int a, int b);
 
 // Returns the number of positions of `array2` at which all of `array1`
 // occurs; overlapping occurrences each count. Both are sized character
 // arrays, not strings: a NUL compares like any other character. An empty
 // `array1` occurs at every position.
-//   SumOfTimesCharsArray1InCharsArray2("aa", 2, "aaaa", 4) == 3
+// Examples:
+//   SumOfTimesCharsArray1InCharsArray2("aa", 2, "aaaa", 4);  // 3
+//   SumOfTimesCharsArray1InCharsArray2("", 0, "abc", 3);     // 3
 unsigned int SumOfTimesCharsArray1InCharsArray2(const char* array1,
                                                 unsigned int array1_size,
                                                 const char* array2,
@@ -55,7 +71,10 @@ unsigned int SumOfTimesCharsArray1InCharsArray2(const char* array1,
 // Returns `digit_of_mask` written `size` times in decimal, built as
 // mask * 10 + digit in unsigned 32-bit arithmetic (a longer result keeps its
 // low 32 bits). A size of 0 gives the digit once, like a size of 1.
-//   CreateMask(3, 7) == 777, CreateMask(2, 12) == 132
+// Examples:
+//   CreateMask(3, 7);   // 777
+//   CreateMask(2, 12);  // 132
+//   CreateMask(0, 5);   // 5
 unsigned int CreateMask(short unsigned int size,
                         short unsigned int digit_of_mask);
 
@@ -203,37 +222,48 @@ short unsigned int SumInArray(const int* array, unsigned int size, int sum);
 
 // Returns 1 when the lowest bit of `num` is 0, else 0; negative numbers
 // follow their two's-complement bit.
-//   EvenNumber(-4) == 1, EvenNumber(-3) == 0
+// Examples:
+//   EvenNumber(-4);  // 1
+//   EvenNumber(-3);  // 0
 short unsigned int EvenNumber(int num);
 
 // Returns the digits of `num` in reverse order, built as value * 10 + digit;
 // trailing zeros vanish and negative digits build a negative number. A
 // reversal beyond 32 bits keeps its low 32 bits.
-//   OppositeNumber(1200) == 21, OppositeNumber(-123) == -321
-//   OppositeNumber(1000000009) == 410065409  // 9000000001 wrapped
+// Examples:
+//   OppositeNumber(1200);        // 21
+//   OppositeNumber(-123);        // -321
+//   OppositeNumber(1000000009);  // 410065409: 9000000001 wrapped
 int OppositeNumber(int num);
 
 // Returns the odd digits of `num` collected from the least significant end,
 // the first collected becoming the most significant. Wraps like
 // OppositeNumber.
-//   OddDigitsInNumber(12345) == 531, OddDigitsInNumber(-123) == -31
+// Examples:
+//   OddDigitsInNumber(12345);  // 531
+//   OddDigitsInNumber(-123);   // -31
 int OddDigitsInNumber(int num);
 
 // Returns the even digits of `num` (0 included) collected from the least
 // significant end; a zero collected first is a leading zero and vanishes.
 // Wraps like OppositeNumber.
-//   EvenDigitsInNumber(102) == 20, EvenDigitsInNumber(201) == 2
+// Examples:
+//   EvenDigitsInNumber(102);  // 20
+//   EvenDigitsInNumber(201);  // 2
 int EvenDigitsInNumber(int num);
 
 // Returns the even digits of `num` in their order plus its odd digits in
 // their order: both are collected from OppositeNumber(num), so trailing
 // zeros are dropped first. The sum wraps in 32 bits.
-//   SumOfNumberWithPositiveDigitsAndNumberWithNegativeDigits(1234) == 37
-//   SumOfNumberWithPositiveDigitsAndNumberWithNegativeDigits(1200) == 3
+// Examples:
+//   SumOfNumberWithPositiveDigitsAndNumberWithNegativeDigits(1234);  // 37
+//   SumOfNumberWithPositiveDigitsAndNumberWithNegativeDigits(1200);  // 3
 int SumOfNumberWithPositiveDigitsAndNumberWithNegativeDigits(int num);
 
 // Returns how many digits the walk finds: 0 for 0, 10 for INT_MIN.
-//   CountDigits(-123) == 3
+// Examples:
+//   CountDigits(-123);  // 3
+//   CountDigits(0);     // 0
 short unsigned int CountDigits(int num);
 
 // Reads the decimal digits of the single-precision `num` as digits of base
@@ -247,39 +277,46 @@ short unsigned int CountDigits(int num);
 // |num| * 10^(rest_size % 10) below 2^31. Outside it the integer part
 // saturates to INT_MAX or INT_MIN (NaN reads 0) and the fraction digits are
 // GetRest's saturated ones.
-//   ConvertBaseToDeciaml(255, 16, 0) == 597
-//   ConvertBaseToDeciaml(10.25, 2, 2) == 4.25   // 2 + 2/2 + 5/4
-//   ConvertBaseToDeciaml(0.05, 8, 2) == 0.625   // rest 5, weighted 8^-1
-//   ConvertBaseToDeciaml(17.5, 8, 10) == 15     // 10 % 10: no fraction
+// Examples:
+//   ConvertBaseToDeciaml(255.0F, 16.0F, 0);  // 597
+//   ConvertBaseToDeciaml(10.25F, 2.0F, 2);   // 4.25: 2 + 2/2 + 5/4
+//   ConvertBaseToDeciaml(0.05F, 8.0F, 2);    // 0.625: rest 5, weighted 8^-1
+//   ConvertBaseToDeciaml(17.5F, 8.0F, 10);   // 15: 10 % 10 reads no fraction
 float ConvertBaseToDeciaml(float num, float base, short unsigned int rest_size);
 
 // Returns the sum of the digits of the six-place value of `number`, with
 // their signs. Beyond the contract the saturated value gives 46 (INT_MAX)
 // or -47 (INT_MIN); NaN gives 0.
-//   SumOfDigitsNumber(12.5) == 8, SumOfDigitsNumber(0.29) == 11
-//   SumOfDigitsNumber(0.0000004) == 0  // six-place value 0
+// Examples:
+//   SumOfDigitsNumber(12.5);       // 8
+//   SumOfDigitsNumber(0.29);       // 11: six-place value 290000
+//   SumOfDigitsNumber(0.0000004);  // 0: six-place value 0
 int SumOfDigitsNumber(double number);
 
 // Returns SumOfDigitsNumber of EvenDigitsInNumber of the six-place value of
 // `number`. The collected value is scaled by 10^6 again, so the contract adds
 // a collected magnitude of at most 2147; a larger one saturates and sums 46
 // or -47.
-//   SumEvenDigits(21.47) == 6, SumEvenDigits(2.148) == 14  // 42, 842
-//   SumEvenDigits(24.68) == 46  // 8642 is beyond it
+// Examples:
+//   SumEvenDigits(2.148);  // 14: collected 842
+//   SumEvenDigits(24.68);  // 46: collected 8642, beyond the contract
 int SumEvenDigits(double number);
 
 // Returns SumOfDigitsNumber of OddDigitsInNumber of the six-place value of
 // `number`, with the contract and saturation of SumEvenDigits.
-//   SumOddDigits(12.5) == 6, SumOddDigits(2.0) == 0
+// Examples:
+//   SumOddDigits(12.5);  // 6
+//   SumOddDigits(2.0);   // 0
 int SumOddDigits(double number);
 
 // Returns 1 when the six-place values of the two numbers share a digit,
-// else 0; every pair is compared until the first match. Numbers with fewer
+// else 0; the pairs are compared until the first match. Numbers with fewer
 // than six decimals share the zero digits of their six-place values, and a
 // six-place value of 0 has no digits.
-//   CommonDigitsInTwoNumbers(12, 34) == 1  // both end in zeros
-//   CommonDigitsInTwoNumbers(0.111111, 0.222222) == 0
-//   CommonDigitsInTwoNumbers(5, 0) == 0
+// Examples:
+//   CommonDigitsInTwoNumbers(12, 34);               // 1: both end in zeros
+//   CommonDigitsInTwoNumbers(0.111111, 0.222222);  // 0
+//   CommonDigitsInTwoNumbers(5, 0);                 // 0
 short unsigned int CommonDigitsInTwoNumbers(double number1, double number2);
 
 // Returns 1 when `digit` is a digit of the whole part of `number` times
@@ -289,49 +326,62 @@ short unsigned int CommonDigitsInTwoNumbers(double number1, double number2);
 // product and the sum keep their low 32 bits: NaN builds 0, and
 // +-infinity and 1e10 build values whose digits are all negative, so no
 // digit is found.
-//   DigitInNumber(12.5, 5) == 1, DigitInNumber(-12.5, 5) == 0
-//   DigitInNumber(-12.5, 0) == 1  // -12500000
+// Examples:
+//   DigitInNumber(12.5, 5);   // 1
+//   DigitInNumber(-12.5, 5);  // 0
+//   DigitInNumber(-12.5, 0);  // 1: -12500000
 short unsigned int DigitInNumber(double number, short unsigned int digit);
 
 // Returns number1 * 10^(digits of number2) + number2, signs added as they
 // stand; a `number2` of 0 has no digits. The product is truncated to `int`
 // (saturating beyond 32 bits) and the sum keeps its low 32 bits.
-//   ConcatenationNumbers(21474, 3647) == 214743647
-//   ConcatenationNumbers(12, -34) == 1166, ConcatenationNumbers(12, 0) == 12
-//   ConcatenationNumbers(32767, 10000) == -2147473649  // INT_MAX + 10000
+// Examples:
+//   ConcatenationNumbers(21474, 3647);   // 214743647
+//   ConcatenationNumbers(12, -34);       // 1166
+//   ConcatenationNumbers(12, 0);         // 12
+//   ConcatenationNumbers(32767, 10000);  // -2147473649: INT_MAX + 10000
 int ConcatenationNumbers(short int number1, short int number2);
 
 // Returns how many digits of `number` equal `digit`, counted in 32 bits and
 // returned in 16. Negative digits match nothing.
-//   CountADigitInNumber(1211, 1) == 3, CountADigitInNumber(-101, 0) == 1
+// Examples:
+//   CountADigitInNumber(1211, 1);  // 3
+//   CountADigitInNumber(-101, 0);  // 1
 short unsigned int CountADigitInNumber(int number, short unsigned int digit);
 
 // Returns the digit of `number` at `location`, counted from 0 at the least
 // significant end, with the sign of `number`; 0 beyond the last digit. Takes
 // `location` divisions.
-//   GetDigit(12345, 4) == 1, GetDigit(-123, 0) == -3
-//   GetDigit(12345, 65535) == 0
+// Examples:
+//   GetDigit(12345, 4);      // 1
+//   GetDigit(-123, 0);       // -3
+//   GetDigit(12345, 65535);  // 0
 short int GetDigit(int number, short unsigned int location);
 
 // Walks the smaller of the two numbers and the larger alongside it, and
 // returns how many positions from the least significant end hold equal
 // digits; where the larger has run out its digit is 0. With a negative
 // number the walk follows the more negative one.
-//   CountOfIdenticalDigitsInSomeIndex(2005, 105) == 2
-//   CountOfIdenticalDigitsInSomeIndex(-1005, 3) == 2
+// Examples:
+//   CountOfIdenticalDigitsInSomeIndex(2005, 105);  // 2
+//   CountOfIdenticalDigitsInSomeIndex(-1005, 3);   // 2
 short unsigned int CountOfIdenticalDigitsInSomeIndex(int number1, int number2);
 
 // Returns how many pairs of a digit of `number1` and a digit of `number2`
 // are equal; repeated digits multiply. A negative digit of `number1` is kept
 // as 65536 + d and matches nothing, so only zero digits count for it.
-//   CountOfIdenticalDigits(112, 21) == 3, CountOfIdenticalDigits(-10, 20) == 1
+// Examples:
+//   CountOfIdenticalDigits(112, 21);  // 3
+//   CountOfIdenticalDigits(-10, 20);  // 1
 short unsigned int CountOfIdenticalDigits(int number1, int number2);
 
 // Returns 1 when no digit of `number` occurs twice, else 0: each digit is
 // counted from itself to the most significant end. For a negative number
 // only repeated zeros are seen.
-//   ForeignDigits(1023456789) == 1, ForeignDigits(-1231) == 1
-//   ForeignDigits(-100) == 0
+// Examples:
+//   ForeignDigits(1023456789);  // 1
+//   ForeignDigits(-1231);       // 1
+//   ForeignDigits(-100);        // 0
 short unsigned int ForeignDigits(int number);
 
 // ---------------------------------------------------------------------------
@@ -340,26 +390,37 @@ short unsigned int ForeignDigits(int number);
 // A packed date is DDMMYYYY in one `int`: day = value / 1000000, month =
 // value / 10000 % 100, year = value % 10000, none validated. The calendar
 // counts 30 days a month and 12 months (360 days) a year; negative values
-// pass through with every part negative.
+// pass through with every part negative. Each conversion overwrites its
+// output, and every one is defined for every `int`.
 // ---------------------------------------------------------------------------
 
-// Writes `*years` * 12 to `*month`, kept in 16 bits: the product is taken in
-// unsigned 32-bit arithmetic (wrapping for any `int`) and its low 16 bits
-// are read as signed. Exact from -2730 to 2730 years.
-//   years = 2730; ChangeYearsToMonths(&years, &month);  // month == 32760
-//   years = 2731; ChangeYearsToMonths(&years, &month);  // month == -32764
+// Writes `*years` * 12 to `*month`, kept in 16 bits: the low 16 bits of the
+// 32-bit product, read as signed. Exact from -2730 to 2730 years.
+// Example:
+//   int years = 2731;
+//   short int month = 0;
+//   ChangeYearsToMonths(&years, &month);  // month == -32764
 void ChangeYearsToMonths(const int* years, short int* month);
 
 // Writes `*months` * 30 to `*days`; exact for every 16-bit count.
-//   months = -1; ChangeMonthsToDays(&months, &days);  // days == -30
+// Example:
+//   short int months = -1;
+//   int days = 0;
+//   ChangeMonthsToDays(&months, &days);  // days == -30
 void ChangeMonthsToDays(const short int* months, int* days);
 
 // Writes `*days` / 30 to `*months`, truncated toward zero.
-//   days = 59 gives months == 1; days = -59 gives months == -1
+// Example:
+//   int days = -59;
+//   int months = 0;
+//   ChangeDaysToMonths(&days, &months);  // months == -1
 void ChangeDaysToMonths(const int* days, int* months);
 
 // Writes `*months` / 12 to `*years`, truncated toward zero.
-//   months = 23 gives 1, months = 24 gives 2, months = -13 gives -1
+// Example:
+//   int months = 23;
+//   int years = 0;
+//   ChangeMonthsToYears(&months, &years);  // years == 1
 void ChangeMonthsToYears(const int* months, int* years);
 
 // Writes the day count of the packed date `*date` to `*days`: day part +
@@ -367,20 +428,23 @@ void ChangeMonthsToYears(const int* months, int* years);
 // kept in 16 bits as ChangeYearsToMonths keeps it. It is exact up to month 7
 // of year 2730; from there on the count wraps (day 1, month 8, year 2730
 // gives -983039). Day parts of 30 and more and month parts of 12 and more
-// count on. On return `*date` holds only the day part of the date. Defined
-// for every `int`. If both pointers name one variable, it ends holding the
-// day count.
-//   date = 1012020; ChangeDateToDays(&date, &days);  // days == 727231,
-//                                                    // date == 1
+// count on. On return `*date` holds only the day part of the date. If both
+// pointers name one variable, it ends holding the day count.
+// Example:
+//   int date = 1012020;
+//   int days = 0;
+//   ChangeDateToDays(&date, &days);  // days == 727231, date == 1
 void ChangeDateToDays(int* date, int* days);
 
 // Writes the packed date of the day count `*days` to `*date`:
 // (n % 30) * 1000000 + (n / 30 % 12) * 10000 + n / 360. A negative count
 // gives every part negative, the negative of the packed date of -n; counts
-// of 3600000 and more have years that run into the month digits. Defined for
-// every `int`; both pointers may name one variable.
-//   days = 359; ChangeDaysToDate(&days, &date);  // date == 29110000
-//   days = -1;  ChangeDaysToDate(&days, &date);  // date == -1000000
+// of 3600000 and more have years that run into the month digits. Both
+// pointers may name one variable.
+// Example:
+//   int days = 359;
+//   int date = 0;
+//   ChangeDaysToDate(&days, &date);  // date == 29110000
 void ChangeDaysToDate(const int* days, int* date);
 
 // Writes to `*different` the packed date (days, months, years) of the day
@@ -389,10 +453,11 @@ void ChangeDaysToDate(const int* days, int* date);
 // On return `*date1` and `*date2` hold only their day parts. When both name
 // one variable, the second count sees the day part that the first left, and
 // the variable ends holding 0 (a day part has no day part of its own).
-// Defined for every `int`.
-//   date1 = 15062020, date2 = 1012020; DifferentDates(&date1, &date2, &diff);
-//   // diff == 14050000, date1 == 15, date2 == 1
-//   date = 15062020; DifferentDates(&date, &date, &diff);  // diff == 15062005
+// Examples:
+//   int date1 = 15062020;
+//   int date2 = 1012020;
+//   int diff = 0;
+//   DifferentDates(&date1, &date2, &diff);  // diff == 14050000, date1 == 15
 int DifferentDates(int* date1, int* date2, int* different);
 
 #endif  // PTRDRILL_POINTERSLIBS_H

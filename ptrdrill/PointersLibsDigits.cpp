@@ -15,19 +15,31 @@ int AppendDigit(int value, int digit) {
                           static_cast<unsigned int>(digit));
 }
 
-// The digits of `num` whose EvenNumber flag is `parity`, least significant
-// first.
-int CollectDigits(int num, short unsigned int parity) {
-  int temp = num;
+// The digits of `num` that `keep` accepts, least significant first, each
+// appended as value * 10 + digit: the first kept becomes the most
+// significant. One walk for OppositeNumber (every digit) and the odd and
+// even pickers.
+template <typename Keep>
+int CollectDigits(int num, Keep keep) {
   int new_num = 0;
-  while (temp != 0) {
-    const auto digit = static_cast<short int>(temp % 10);
-    if (EvenNumber(digit) == parity) {
+  for (int temp = num; temp != 0; temp = temp / 10) {
+    const int digit = temp % 10;
+    if (keep(digit)) {
       new_num = AppendDigit(new_num, digit);
     }
-    temp = temp / 10;
   }
   return new_num;
+}
+
+// 1 when `digit` equals a digit of `value`, else 0; the walk stops at the
+// first match. A negative `value` has digits from -9 to 0.
+short unsigned int HasDigit(int value, int digit) {
+  short unsigned int answer = 0;
+  while (value != 0 && answer == 0) {
+    answer = Equality(value % 10, digit);
+    value = value / 10;
+  }
+  return answer;
 }
 
 // The digits of `value` as digits of `base`, the lowest weighted base^pow.
@@ -45,6 +57,8 @@ float ReadInBase(int value, float base, short int pow) {
   return sum;
 }
 
+// The digits of `number` down to its sixth decimal as one `int`,
+// truncated(Power(10, 6) * number), the truncation saturating.
 int SixPlaceValue(double number) {
   return TruncateToInt(Power(10.0F, 6) * number);
 }
@@ -58,18 +72,16 @@ short unsigned int EvenNumber(int num) {
 }
 
 int OppositeNumber(int num) {
-  int temp_num = num;
-  int new_num = 0;
-  while (temp_num != 0) {
-    new_num = AppendDigit(new_num, temp_num % 10);
-    temp_num = temp_num / 10;
-  }
-  return new_num;
+  return CollectDigits(num, [](int) { return true; });
 }
 
-int OddDigitsInNumber(int num) { return CollectDigits(num, 0); }
+int OddDigitsInNumber(int num) {
+  return CollectDigits(num, [](int digit) { return EvenNumber(digit) == 0; });
+}
 
-int EvenDigitsInNumber(int num) { return CollectDigits(num, 1); }
+int EvenDigitsInNumber(int num) {
+  return CollectDigits(num, [](int digit) { return EvenNumber(digit) == 1; });
+}
 
 int SumOfNumberWithPositiveDigitsAndNumberWithNegativeDigits(int num) {
   const int temp_num = OppositeNumber(num);
@@ -122,16 +134,14 @@ int SumOddDigits(double number) {
 }
 
 short unsigned int CommonDigitsInTwoNumbers(double number1, double number2) {
-  int new_number1 = SixPlaceValue(number1);
+  const int new_number1 = SixPlaceValue(number1);
   const int new_number2 = SixPlaceValue(number2);
   short unsigned int answer = 0;
-  while (new_number1 != 0 && answer == 0) {
-    const auto num1_digit = static_cast<short int>(new_number1 % 10);
-    for (int temp_number2 = new_number2; temp_number2 != 0 && answer == 0;
-         temp_number2 = temp_number2 / 10) {
-      answer = Equality(num1_digit, temp_number2 % 10);
-    }
-    new_number1 = new_number1 / 10;
+  // Both walks stop at the first equal pair.
+  for (int temp_number1 = new_number1; temp_number1 != 0 && answer == 0;
+       temp_number1 = temp_number1 / 10) {
+    const auto num1_digit = static_cast<short int>(temp_number1 % 10);
+    answer = HasDigit(new_number2, num1_digit);
   }
   return answer;
 }
@@ -140,14 +150,9 @@ short unsigned int DigitInNumber(double number, short unsigned int digit) {
   // Whole part * 10^6 plus the six fraction digits: the six-place value
   // within the contract; outside it the product and the sum wrap.
   const unsigned int whole = static_cast<unsigned int>(TruncateToInt(number));
-  int new_num = static_cast<int>(whole * 1000000U +
-                                 static_cast<unsigned int>(GetRest(number, 6)));
-  short unsigned int answer = 0;
-  while (new_num != 0 && answer == 0) {
-    answer = Equality(new_num % 10, digit);
-    new_num = new_num / 10;
-  }
-  return answer;
+  const int new_num = static_cast<int>(
+      whole * 1000000U + static_cast<unsigned int>(GetRest(number, 6)));
+  return HasDigit(new_num, digit);
 }
 
 int ConcatenationNumbers(short int number1, short int number2) {
@@ -198,10 +203,10 @@ short unsigned int CountOfIdenticalDigits(int number1, int number2) {
   for (int temp_num1 = number1; temp_num1 != 0; temp_num1 = temp_num1 / 10) {
     // A negative digit d becomes 65536 + d here and matches no digit.
     const auto digit_num1 = static_cast<short unsigned int>(temp_num1 % 10);
-    for (int temp_num2 = number2; temp_num2 != 0; temp_num2 = temp_num2 / 10) {
-      count = static_cast<short unsigned int>(
-          count + Equality(digit_num1, temp_num2 % 10));
-    }
+    // The pairs of this digit with every digit of number2: at most 10, so
+    // adding them at once wraps as adding them one by one would.
+    count = static_cast<short unsigned int>(
+        count + CountADigitInNumber(number2, digit_num1));
   }
   return count;
 }

@@ -4,8 +4,10 @@
 // before it is used, so that they wrap as the module defines. A scan that
 // runs to a terminator never uses a 16-bit index: on a string of 65536
 // characters or more it would wrap and walk the start again, and never end.
-// Those scans use a full-width index or a pointer and cut only what they
-// return. (ReverseString's 16-bit counter is bounded by half of a 16-bit
+// Those scans go by pointer or by a full-width index and cut only what they
+// return, so on a string of at most 65535 characters they take the same
+// steps as a 16-bit walk, and on a longer one they give its result modulo
+// 65536. (ReverseString's 16-bit counter is bounded by half of a 16-bit
 // length, so it ends.)
 #include "VeskStringPointersLib.h"
 
@@ -15,21 +17,23 @@
 
 namespace {
 
-// The one walk behind both forms of LastCharOfString: `Char` is `char` or
-// `const char`, so each form keeps the constness it was given and neither
-// needs a const_cast.
+// The first character of `text` that is `c` or the terminator, whichever
+// comes first; for a NUL `c`, the terminator. This one scan serves
+// LastCharOfString, StringLenght, CharInString and IndexCharInString.
+// `Char` is `char` or `const char`, so each caller keeps the constness it
+// was given and none needs a const_cast.
 template <typename Char>
-Char* FindTerminator(Char* start_string) {
-  Char* ptr_char = start_string;
-  while (*ptr_char != '\0') {
+Char* FirstOf(Char* text, char c) {
+  Char* ptr_char = text;
+  while (*ptr_char != '\0' && *ptr_char != c) {
     ++ptr_char;
   }
   return ptr_char;
 }
 
 // The number of characters before the terminator, at full width.
-std::size_t TextLength(const char* start_string) {
-  return static_cast<std::size_t>(FindTerminator(start_string) - start_string);
+std::size_t TextLength(const char* text) {
+  return static_cast<std::size_t>(FirstOf(text, '\0') - text);
 }
 
 }  // namespace
@@ -39,24 +43,18 @@ std::size_t TextLength(const char* start_string) {
 // ---------------------------------------------------------------------------
 
 short unsigned int CharInString(const char* text, char c) {
-  std::size_t counter = 0;
-  short unsigned int exist = 0;
-  while (text[counter] != '\0' && text[counter] != c) {
-    ++counter;
-  }
-  // The terminator is compared too: a NUL `c` is always present.
-  if (text[counter] == c) {
-    exist = 1;
-  }
+  // The scan stops on the terminator, which is compared with `c` too: a NUL
+  // `c` is always present.
+  const short unsigned int exist = *FirstOf(text, c) == c ? 1U : 0U;
   return exist;
 }
 
 const char* LastCharOfString(const char* start_string) {
-  return FindTerminator(start_string);
+  return FirstOf(start_string, '\0');
 }
 
 char* LastCharOfString(char* start_string) {
-  return FindTerminator(start_string);
+  return FirstOf(start_string, '\0');
 }
 
 short unsigned int StringLenght(const char* start_string) {
@@ -82,14 +80,10 @@ short unsigned int StringCompare(const char* start_stringA_index,
 }
 
 short unsigned int IndexCharInString(const char* text, char c) {
-  std::size_t counter = 0;
-  // Bounded by the terminator as well, so a `c` that does not occur gives
-  // the length instead of a walk past the string.
-  while (text[counter] != c && text[counter] != '\0') {
-    ++counter;
-  }
-  // The index is returned modulo 65536, like every length of the module.
-  return static_cast<short unsigned int>(counter);
+  // The scan stops on the terminator as well, so a `c` that does not occur
+  // gives the length instead of a walk past the string. The index is
+  // returned modulo 65536, like every length of the module.
+  return static_cast<short unsigned int>(FirstOf(text, c) - text);
 }
 
 short unsigned int CountCharInString(const char* start_string_index, char c) {
@@ -153,8 +147,7 @@ short unsigned int ValidParenthesesTemplate(const char* text) {
   while (text[counter] != '\0' && count_parenthesis != -1) {
     if (text[counter] == '(') {
       count_parenthesis = static_cast<short int>(count_parenthesis + 1);
-    }
-    if (text[counter] == ')') {
+    } else if (text[counter] == ')') {
       count_parenthesis = static_cast<short int>(count_parenthesis - 1);
     }
     ++counter;
@@ -173,67 +166,90 @@ short unsigned int CharToNumber(const char* c) {
 // ---------------------------------------------------------------------------
 // Substring search and removal
 //
-// Both scans cut the text after each window and restore it at once. The
-// last window is found from the two lengths, so no pointer is ever formed
-// past the text's terminator (the cut of the last window lands on the
-// terminator itself) or before the text, and nothing past the terminator is
-// read: a text shorter than the pattern, or an empty pattern, tries no
-// window at all. The pattern's length is the module's 16-bit one; the
-// text's is taken at full width, so that every window of a text of any
-// length is tried, as a walk that checks each window's last character
-// would.
+// The search and the count walk the same windows with one helper, and
+// compare each window as the routines define it: cut the text right after
+// the window, compare, restore. The defined walk stops at the first window
+// whose last character is not a character of the text; here the window
+// starts are bounded from the two lengths instead, which tries exactly the
+// same windows, positions 0 to len(A) - len(B), for a text of any length.
+// So no pointer is formed past the terminator (the cut after the last
+// window lands on the terminator itself) or before the text, and nothing
+// past the terminator is read: a text shorter than the pattern, or an empty
+// pattern, tries no window at all. The pattern's length is the module's
+// 16-bit one; the text's is taken at full width.
 // ---------------------------------------------------------------------------
 
-char* IndexStringBInStringA(char* start_string_a, const char* start_string_b) {
-  char* ptr_string_a_temp = start_string_a;
+namespace {
+
+// One past the last window start for a pattern of `textB_lenght`
+// characters: at most the terminator's address, and `start_string_a`
+// itself when there is no window (a text shorter than the pattern, or an
+// empty pattern, which has nothing to cut).
+char* EndOfWindows(char* start_string_a, short unsigned int textB_lenght) {
+  const std::size_t textA_lenght = TextLength(start_string_a);
+  if (textB_lenght == 0 || textA_lenght < textB_lenght) {
+    return start_string_a;
+  }
+  return start_string_a + (textA_lenght - textB_lenght + 1);
+}
+
+// 1 when the `textB_lenght` characters at `ptr_string_a_temp` are the
+// pattern, else 0. The text is cut right after them for the comparison:
+// the shortened text holds exactly textB_lenght characters, so being a
+// prefix of the pattern means being equal to it. The text is restored
+// before the return.
+short unsigned int WindowIsPattern(char* ptr_string_a_temp,
+                                   const char* start_string_b,
+                                   short unsigned int textB_lenght) {
   char temp = '\0';
-  short unsigned int flag = 0;
+  char* const address = ptr_string_a_temp + textB_lenght;
+  SwapChars(&temp, address);  // the text now ends right after the window
+  const short unsigned int flag =
+      StringCompare(ptr_string_a_temp, start_string_b);
+  SwapChars(&temp, address);  // restored; temp holds NUL again
+  return flag;
+}
+
+// The leftmost window from `from` up to, not including, `end` that is the
+// pattern; `end` when none is.
+char* NextOccurrence(char* from, char* end, const char* start_string_b,
+                     short unsigned int textB_lenght) {
+  for (char* ptr_string_a_temp = from; ptr_string_a_temp != end;
+       ++ptr_string_a_temp) {
+    if (WindowIsPattern(ptr_string_a_temp, start_string_b, textB_lenght) !=
+        0) {
+      return ptr_string_a_temp;
+    }
+  }
+  return end;
+}
+
+}  // namespace
+
+char* IndexStringBInStringA(char* start_string_a, const char* start_string_b) {
   const short unsigned int textB_lenght = StringLenght(start_string_b);
   if (textB_lenght == 0) {
     return start_string_a;  // the empty pattern occurs at the start
   }
-  const std::size_t textA_lenght = TextLength(start_string_a);
-  if (textA_lenght < textB_lenght) {
-    return nullptr;  // no window lies inside the text
-  }
-  // Windows start from start_string_a to last_window; one step past the
-  // last window is at most the terminator's address.
-  char* const last_window = start_string_a + (textA_lenght - textB_lenght);
-  while (flag == 0 && ptr_string_a_temp <= last_window) {
-    char* const address = ptr_string_a_temp + textB_lenght;
-    SwapChars(&temp, address);  // the text now ends right after the window
-    flag = StringCompare(ptr_string_a_temp, start_string_b);
-    SwapChars(&temp, address);  // restored; temp holds NUL again
-    if (flag == 0) {
-      ++ptr_string_a_temp;
-    }
-  }
-  // The scan stops on the match, so the window just compared is the result;
-  // a miss is told apart from a match in the last window.
-  if (flag == 0) {
-    return nullptr;
-  }
-  return ptr_string_a_temp;
+  char* const end = EndOfWindows(start_string_a, textB_lenght);
+  char* const found =
+      NextOccurrence(start_string_a, end, start_string_b, textB_lenght);
+  // A miss is told apart from a match in the last window.
+  return found == end ? nullptr : found;
 }
 
 unsigned int CountStringBInStringA(char* start_string_a,
                                    const char* start_string_b) {
-  char* ptr_string_a_temp = start_string_a;
-  char temp = '\0';
-  short unsigned int count = 0;
   const short unsigned int textB_lenght = StringLenght(start_string_b);
-  const std::size_t textA_lenght = TextLength(start_string_a);
-  if (textB_lenght == 0 || textA_lenght < textB_lenght) {
-    return 0;  // an empty pattern counts 0; a short text has no window
-  }
-  char* const last_window = start_string_a + (textA_lenght - textB_lenght);
-  while (ptr_string_a_temp <= last_window) {
-    char* const address = ptr_string_a_temp + textB_lenght;
-    SwapChars(&temp, address);
-    count = static_cast<short unsigned int>(
-        count + StringCompare(ptr_string_a_temp, start_string_b));
-    SwapChars(&temp, address);
-    ++ptr_string_a_temp;
+  char* const end = EndOfWindows(start_string_a, textB_lenght);
+  short unsigned int count = 0;
+  // Each search goes on from the window after the last match, so every
+  // window is compared once and overlapping occurrences all count.
+  for (char* found =
+           NextOccurrence(start_string_a, end, start_string_b, textB_lenght);
+       found != end;
+       found = NextOccurrence(found + 1, end, start_string_b, textB_lenght)) {
+    count = static_cast<short unsigned int>(count + 1);
   }
   return count;
 }
@@ -243,11 +259,12 @@ void RemoveStringBFromStringA(char* start_string_a,
   const short unsigned int textB_lenght = StringLenght(start_string_b);
   char* const ptr_index_stringB_in_stringA =
       IndexStringBInStringA(start_string_a, start_string_b);
-  if (ptr_index_stringB_in_stringA == nullptr || textB_lenght == 0) {
+  if (ptr_index_stringB_in_stringA == nullptr) {
     return;  // nothing to delete: the text stays as it is
   }
   // The tail after the occurrence, terminator included, moves left over it;
-  // the bytes after the new terminator keep their old values.
+  // the bytes after the new terminator keep their old values. An empty
+  // pattern is found at the start and the copy moves nothing.
   CopyString(ptr_index_stringB_in_stringA,
              ptr_index_stringB_in_stringA + textB_lenght);
 }

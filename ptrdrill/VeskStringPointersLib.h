@@ -6,12 +6,10 @@
 // room for what is written, terminator included. Lengths, indices and counts
 // are 16-bit unsigned (`short unsigned int`): for a string of more than
 // 65535 characters, a length, index or count returned is the true one
-// modulo 65536. Every routine still ends on such a string, and reads and
-// writes nothing outside it: walks go by pointer or by a full-width index,
-// and only what is returned is cut to 16 bits. Only ReverseString works from
-// the 16-bit length itself (see there). Yes/no answers are 16-bit flags
-// holding 0 or 1. Characters are compared for equality only, except in
-// CharToNumber.
+// modulo 65536. Every routine still ends on such a string and reads and
+// writes nothing outside it; only ReverseString works from the cut length
+// itself (see there). Yes/no answers are 16-bit flags holding 0 or 1.
+// Characters are compared for equality only, except in CharToNumber.
 #ifndef PTRDRILL_VESKSTRINGPOINTERSLIB_H
 #define PTRDRILL_VESKSTRINGPOINTERSLIB_H
 
@@ -19,43 +17,55 @@
 // String primitives
 // ---------------------------------------------------------------------------
 
-// Returns 1 if `c` occurs in `text` before the terminator, or `c` is NUL
-// (the terminator itself is compared); else 0. The scan stops at the first
-// NUL, however far it lies.
-//   CharInString("abc", 'b') == 1, CharInString("abc", '\0') == 1
-//   CharInString("ab\0c", 'c') == 0
+// Returns 1 if `c` occurs in `text` before the first NUL, or `c` is NUL (the
+// terminator is compared too); else 0.
+// Examples:
+//   CharInString("abc", 'b');    // 1
+//   CharInString("abc", '\0');   // 1
+//   CharInString("ab\0c", 'c');  // 0: the scan stops at the first NUL
 short unsigned int CharInString(const char* text, char c);
 
 // Returns the address of the terminating NUL of `start_string`: one past the
 // last character, `start_string` itself for the empty string. The non-const
 // form serves callers that write at the end (LinkingString).
-//   LastCharOfString(s = "abc") == s + 3, LastCharOfString(s = "") == s
+// Examples:
+//   char text[] = "abc";
+//   LastCharOfString(text);  // text + 3
+//   char empty[] = "";
+//   LastCharOfString(empty);  // empty
 const char* LastCharOfString(const char* start_string);
 char* LastCharOfString(char* start_string);
 
 // Returns the number of characters before the terminator, modulo 65536.
-//   StringLenght("abc") == 3, StringLenght("") == 0
+// Examples:
+//   StringLenght("abc");  // 3
+//   StringLenght("");     // 0
 short unsigned int StringLenght(const char* start_string);
 
 // Returns 1 if the first string is a prefix of the second (equal strings
 // included), else 0. Characters of the second string beyond the first
 // string's length are never examined. An empty first string gives 1: it is a
 // prefix of every string.
-//   StringCompare("ab", "abc") == 1, StringCompare("abc", "ab") == 0
-//   StringCompare("", "abc") == 1
+// Examples:
+//   StringCompare("ab", "abc");  // 1
+//   StringCompare("abc", "ab");  // 0
+//   StringCompare("", "abc");    // 1
 short unsigned int StringCompare(const char* start_stringA_index,
                                  const char* start_stringB_index);
 
-// Returns the index of the first `c` in `text`, modulo 65536. A NUL `c`, and
-// a `c` that does not occur, give the index of the terminator (the length);
-// the scan never passes the terminator.
-//   IndexCharInString("abcb", 'b') == 1, IndexCharInString("abc", 'x') == 3
-//   // a 'b' after 70000 'a's is at index 70000, returned as 4464
+// Returns the index of the first `c` in `text`, modulo 65536 (a 'b' after
+// 70000 'a's gives 4464). A NUL `c`, and a `c` that does not occur, give the
+// index of the terminator, the length; the scan never passes the terminator.
+// Examples:
+//   IndexCharInString("abcb", 'b');  // 1
+//   IndexCharInString("abc", 'x');   // 3
 short unsigned int IndexCharInString(const char* text, char c);
 
 // Returns the number of positions before the terminator that hold `c`,
 // modulo 65536. A NUL `c` counts 0, although CharInString reports it present.
-//   CountCharInString("abab", 'a') == 2, CountCharInString("ab", '\0') == 0
+// Examples:
+//   CountCharInString("abab", 'a');  // 2
+//   CountCharInString("ab", '\0');   // 0
 short unsigned int CountCharInString(const char* start_string_index, char c);
 
 // Copies the characters from `start_textA_index` up to, not including,
@@ -63,7 +73,10 @@ short unsigned int CountCharInString(const char* start_string_index, char c);
 // writes a terminator after them. NULs inside the range are copied like any
 // character; a start at or beyond the end writes only the terminator. Both
 // range pointers must point into the same array. The destination comes last.
-//   CutString(s = "abcdef", s + 4, dest)  // dest holds "abcd"
+// Example:
+//   char text[] = "abcdef";
+//   char dest[8];
+//   CutString(text, text + 4, dest);  // dest holds "abcd"
 void CutString(const char* start_textA_index, const char* end_textA_index,
                char* start_textB_index);
 
@@ -72,13 +85,18 @@ void CutString(const char* start_textA_index, const char* end_textA_index,
 // comes first. A destination before the source in the same buffer is safe
 // (a left shift); one after the source and inside the source string is not
 // allowed.
-//   CopyString(buf, "abc")    // buf holds "abc"
-//   CopyString(s, s + 2)      // s = "xxab" becomes "ab", s[3] is still 'b'
+// Examples:
+//   char buf[8];
+//   CopyString(buf, "abc");  // buf holds "abc"
+//   char text[] = "xxab";
+//   CopyString(text, text + 2);  // text holds "ab", text[3] is still 'b'
 void CopyString(char* start_string_index, const char* start_copy_index);
 
 // Appends the second string to the first: CopyString over the first string's
 // terminator. The second string must not be the first or lie inside it.
-//   a = "ab"; LinkingString(a, "cd");  // a holds "abcd"
+// Example:
+//   char text[8] = "ab";
+//   LinkingString(text, "cd");  // text holds "abcd"
 void LinkingString(char* start_stringA_index, const char* start_stringB_index);
 
 // Reverses the string in place. A string of odd length keeps its middle
@@ -86,21 +104,31 @@ void LinkingString(char* start_stringA_index, const char* start_stringB_index);
 // are (no byte is written). The walk runs over StringLenght's 16-bit length:
 // a string of more than 65535 characters has its first (length modulo
 // 65536) characters reversed and the rest left as they are.
-//   "abcd" becomes "dcba", "abc" becomes "cba"
+// Examples:
+//   char even[] = "abcd";
+//   ReverseString(even);  // even holds "dcba"
+//   char odd[] = "abc";
+//   ReverseString(odd);  // odd holds "cba"
 void ReverseString(char* textA);
 
 // Returns 1 if the parentheses of `text` balance, else 0. The walk stops at
 // the first ')' without an open '(' before it. Other characters are passed
 // over. The count of open parentheses is 16 bits wide and wraps: 65535 of
 // them open at once bring it to -1, which stops the walk as an unmatched ')'
-// does, so the answer is then 0 whatever follows. The walk ends on a text of
-// any length and its answer is that of the whole text.
-//   ValidParenthesesTemplate("(())()") == 1, ValidParenthesesTemplate(")(") == 0
+// does, so the answer is then 0 whatever follows. On a text of any length
+// the answer is that of the whole text.
+// Examples:
+//   ValidParenthesesTemplate("(())()");  // 1
+//   ValidParenthesesTemplate(")(");      // 0
 short unsigned int ValidParenthesesTemplate(const char* text);
 
 // Returns the character at `c`, taken as a signed 8-bit value, minus 48,
 // modulo 65536. Non-digits are not rejected.
-//   CharToNumber("7") == 7, CharToNumber("/") == 65535, CharToNumber(" ") == 65520
+// Examples:
+//   char seven = '7';
+//   CharToNumber(&seven);  // 7
+//   char space = ' ';
+//   CharToNumber(&space);  // 65520
 short unsigned int CharToNumber(const char* c);
 
 // ---------------------------------------------------------------------------
@@ -120,22 +148,28 @@ short unsigned int CharToNumber(const char* c);
 // Returns the address of the leftmost occurrence of `start_string_b` in
 // `start_string_a`; a null pointer when it does not occur (also when A is
 // shorter than B); `start_string_a` for an empty pattern.
-//   IndexStringBInStringA(a = "xyab", "ab") == a + 2
-//   IndexStringBInStringA(a = "xya", "ab") == nullptr
+// Examples:
+//   char text[] = "xyab";
+//   IndexStringBInStringA(text, "ab");  // text + 2
+//   IndexStringBInStringA(text, "ba");  // nullptr
 char* IndexStringBInStringA(char* start_string_a, const char* start_string_b);
 
 // Returns the number of windows of A equal to B, overlapping ones included,
 // counted in 16 bits. An empty pattern counts 0.
-//   CountStringBInStringA("aaaa", "aa") == 3
-//   CountStringBInStringA("ababab", "abab") == 2
+// Examples:
+//   char text[] = "ababab";
+//   CountStringBInStringA(text, "ab");    // 3
+//   CountStringBInStringA(text, "abab");  // 2
 unsigned int CountStringBInStringA(char* start_string_a,
                                    const char* start_string_b);
 
 // Deletes the leftmost occurrence of B from A by shifting the rest of A,
 // terminator included, left over it. The buffer bytes after the new
 // terminator keep their old values. When B does not occur, or is empty, A is
-// left unchanged.
-//   a = "xabcd"; RemoveStringBFromStringA(a, "ab");  // a holds "xcd", a[4] == 'd'
+// left as it is.
+// Example:
+//   char text[] = "xabcd";
+//   RemoveStringBFromStringA(text, "ab");  // text holds "xcd", text[4] is 'd'
 void RemoveStringBFromStringA(char* start_string_a,
                               const char* start_string_b);
 
@@ -143,8 +177,11 @@ void RemoveStringBFromStringA(char* start_string_a,
 // occurrence that many times; each removal searches again from the start.
 // Occurrences formed by a removal are deleted only while removals remain,
 // and surplus removals (for a pattern that overlaps itself) do nothing.
-//   "aabb" without "ab" is "ab"; "aabbab" without "ab" is "ab"
-//   "aaa" without "aa" is "a"
+// Examples:
+//   char text[] = "aabbab";
+//   RemoveAllStringBFromStringA(text, "ab");  // text holds "ab"
+//   char overlapping[] = "aaa";
+//   RemoveAllStringBFromStringA(overlapping, "aa");  // overlapping holds "a"
 void RemoveAllStringBFromStringA(char* start_stringA_index,
                                  const char* start_stringB_index);
 

@@ -1,10 +1,16 @@
 #include <ptrdrill/PointersLibs.h>
 
 #include <climits>
+#include <ostream>
+#include <string>
 
 #include <gtest/gtest.h>
 
+#include "ptrdrill_case_names.h"
+
 namespace {
+
+using case_names::Number;
 
 // Every output starts with a stale value: the conversions overwrite it.
 constexpr int kStale = 12345;
@@ -18,9 +24,13 @@ struct YearsCase {
   short int months;
 };
 
+void PrintTo(const YearsCase& c, std::ostream* out) {
+  *out << c.years << " years give " << c.months << " months";
+}
+
 class ChangeYearsToMonthsTest : public ::testing::TestWithParam<YearsCase> {};
 
-TEST_P(ChangeYearsToMonthsTest, KeepsTheLow16BitsOfTheProduct) {
+TEST_P(ChangeYearsToMonthsTest, KeepsTheLow16Bits) {
   const int years = GetParam().years;
   short int months = kStale;
   ChangeYearsToMonths(&years, &months);
@@ -33,12 +43,19 @@ INSTANTIATE_TEST_SUITE_P(
                       YearsCase{2730, 32760}, YearsCase{-2730, -32760},
                       YearsCase{2731, -32764}, YearsCase{-2731, 32764},
                       // 12 * INT_MAX is -12 modulo 2^32; 12 * INT_MIN is 0.
-                      YearsCase{INT_MAX, -12}, YearsCase{INT_MIN, 0}));
+                      YearsCase{INT_MAX, -12}, YearsCase{INT_MIN, 0}),
+    [](const ::testing::TestParamInfo<YearsCase>& info) {
+      return "Years" + Number(info.param.years);
+    });
 
 struct MonthsCase {
   short int months;
   int days;
 };
+
+void PrintTo(const MonthsCase& c, std::ostream* out) {
+  *out << c.months << " months give " << c.days << " days";
+}
 
 class ChangeMonthsToDaysTest : public ::testing::TestWithParam<MonthsCase> {};
 
@@ -53,15 +70,22 @@ INSTANTIATE_TEST_SUITE_P(
     Months, ChangeMonthsToDaysTest,
     ::testing::Values(MonthsCase{0, 0}, MonthsCase{1, 30}, MonthsCase{-1, -30},
                       MonthsCase{SHRT_MAX, 983010},
-                      MonthsCase{SHRT_MIN, -983040}));
+                      MonthsCase{SHRT_MIN, -983040}),
+    [](const ::testing::TestParamInfo<MonthsCase>& info) {
+      return "Months" + Number(info.param.months);
+    });
 
 // ChangeDaysToMonths and ChangeMonthsToYears share one shape.
 struct DivisionCase {
-  const char* name;
+  const char* name;  // the conversion, short: DaysToMonths, MonthsToYears
   void (*convert)(const int*, int*);
   int input;
   int output;
 };
+
+void PrintTo(const DivisionCase& c, std::ostream* out) {
+  *out << "Change" << c.name << " of " << c.input << " gives " << c.output;
+}
 
 class TruncatingConversionTest
     : public ::testing::TestWithParam<DivisionCase> {};
@@ -70,27 +94,30 @@ TEST_P(TruncatingConversionTest, TruncatesTowardZero) {
   const int input = GetParam().input;
   int output = kStale;
   GetParam().convert(&input, &output);
-  EXPECT_EQ(output, GetParam().output) << GetParam().name << "(" << input << ")";
+  EXPECT_EQ(output, GetParam().output);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Counts, TruncatingConversionTest,
     ::testing::Values(
-        DivisionCase{"ChangeDaysToMonths", ChangeDaysToMonths, 0, 0},
-        DivisionCase{"ChangeDaysToMonths", ChangeDaysToMonths, 29, 0},
-        DivisionCase{"ChangeDaysToMonths", ChangeDaysToMonths, 59, 1},
-        DivisionCase{"ChangeDaysToMonths", ChangeDaysToMonths, -59, -1},
-        DivisionCase{"ChangeDaysToMonths", ChangeDaysToMonths, INT_MAX,
+        DivisionCase{"DaysToMonths", ChangeDaysToMonths, 0, 0},
+        DivisionCase{"DaysToMonths", ChangeDaysToMonths, 29, 0},
+        DivisionCase{"DaysToMonths", ChangeDaysToMonths, 59, 1},
+        DivisionCase{"DaysToMonths", ChangeDaysToMonths, -59, -1},
+        DivisionCase{"DaysToMonths", ChangeDaysToMonths, INT_MAX,
                      71582788},
-        DivisionCase{"ChangeDaysToMonths", ChangeDaysToMonths, INT_MIN,
+        DivisionCase{"DaysToMonths", ChangeDaysToMonths, INT_MIN,
                      -71582788},
-        DivisionCase{"ChangeMonthsToYears", ChangeMonthsToYears, 23, 1},
-        DivisionCase{"ChangeMonthsToYears", ChangeMonthsToYears, 24, 2},
-        DivisionCase{"ChangeMonthsToYears", ChangeMonthsToYears, -13, -1},
-        DivisionCase{"ChangeMonthsToYears", ChangeMonthsToYears, INT_MAX,
+        DivisionCase{"MonthsToYears", ChangeMonthsToYears, 23, 1},
+        DivisionCase{"MonthsToYears", ChangeMonthsToYears, 24, 2},
+        DivisionCase{"MonthsToYears", ChangeMonthsToYears, -13, -1},
+        DivisionCase{"MonthsToYears", ChangeMonthsToYears, INT_MAX,
                      178956970},
-        DivisionCase{"ChangeMonthsToYears", ChangeMonthsToYears, INT_MIN,
-                     -178956970}));
+        DivisionCase{"MonthsToYears", ChangeMonthsToYears, INT_MIN,
+                     -178956970}),
+    [](const ::testing::TestParamInfo<DivisionCase>& info) {
+      return info.param.name + Number(info.param.input);
+    });
 
 // ---------------------------------------------------------------------------
 // Day counts and packed dates
@@ -100,6 +127,10 @@ struct CountCase {
   int days;
   int date;
 };
+
+void PrintTo(const CountCase& c, std::ostream* out) {
+  *out << c.days << " days give the date " << c.date;
+}
 
 class ChangeDaysToDateTest : public ::testing::TestWithParam<CountCase> {};
 
@@ -121,7 +152,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // 10000 years no longer fit four digits.
                       CountCase{3600000, 10000},
                       CountCase{INT_MAX, 13005232},
-                      CountCase{INT_MIN, -14005232}));
+                      CountCase{INT_MIN, -14005232}),
+    [](const ::testing::TestParamInfo<CountCase>& info) {
+      return "Days" + Number(info.param.days);
+    });
 
 struct DateCase {
   int date;
@@ -129,9 +163,14 @@ struct DateCase {
   int day_part;  // what the date variable is left holding
 };
 
+void PrintTo(const DateCase& c, std::ostream* out) {
+  *out << "the date " << c.date << " counts " << c.days
+       << " days and leaves " << c.day_part;
+}
+
 class ChangeDateToDaysTest : public ::testing::TestWithParam<DateCase> {};
 
-TEST_P(ChangeDateToDaysTest, CountsDaysAndLeavesTheDayPart) {
+TEST_P(ChangeDateToDaysTest, CountsAndLeavesTheDayPart) {
   int date = GetParam().date;
   int days = kStale;
   ChangeDateToDays(&date, &days);
@@ -150,7 +189,10 @@ INSTANTIATE_TEST_SUITE_P(
         DateCase{31122020, 727591, 31},
         // Month 7 of 2730 is the last the 16-bit month count holds.
         DateCase{31072730, 983041, 31}, DateCase{1082730, -983039, 1},
-        DateCase{INT_MAX, -649573, 2147}, DateCase{INT_MIN, 649213, -2147}));
+        DateCase{INT_MAX, -649573, 2147}, DateCase{INT_MIN, 649213, -2147}),
+    [](const ::testing::TestParamInfo<DateCase>& info) {
+      return "Date" + Number(info.param.date);
+    });
 
 TEST(DateRoundTripTest, ValidDatesComeBackUnchanged) {
   for (const int year : {0, 1, 999, 2020, 2729}) {
@@ -195,9 +237,13 @@ struct DifferenceCase {
   int different;
 };
 
+void PrintTo(const DifferenceCase& c, std::ostream* out) {
+  *out << c.date1 << " minus " << c.date2 << " gives " << c.different;
+}
+
 class DifferentDatesTest : public ::testing::TestWithParam<DifferenceCase> {};
 
-TEST_P(DifferentDatesTest, PacksTheDifferenceAndLeavesTheDayParts) {
+TEST_P(DifferentDatesTest, PacksTheDifference) {
   int date1 = GetParam().date1;
   int date2 = GetParam().date2;
   int different = kStale;
@@ -214,7 +260,10 @@ INSTANTIATE_TEST_SUITE_P(
                       DifferenceCase{1012020, 1012020, 0},
                       DifferenceCase{1012020, 1012019, 1},
                       DifferenceCase{INT_MIN, INT_MAX, 26083607},
-                      DifferenceCase{INT_MAX, INT_MIN, -26083607}));
+                      DifferenceCase{INT_MAX, INT_MIN, -26083607}),
+    [](const ::testing::TestParamInfo<DifferenceCase>& info) {
+      return Number(info.param.date1) + "Minus" + Number(info.param.date2);
+    });
 
 TEST(DifferentDatesSameVariableTest, SecondCountSeesTheDayPart) {
   // The second conversion reads 15, the day part the first one left: year

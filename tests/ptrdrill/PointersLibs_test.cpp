@@ -8,9 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include "ptrdrill_case_names.h"
 #include "ptrdrill_string_loops.h"
 
 namespace {
+
+using case_names::ByName;
+using case_names::Number;
+using case_names::Quoted;
 
 TEST(SwapTest, ExchangesAndKeepsAValueSwappedWithItself) {
   int a = 1;
@@ -55,6 +60,15 @@ struct PairCase {
   int answer;
 };
 
+void PrintTo(const PairCase& c, std::ostream* out) {
+  *out << "(" << c.first << ", " << c.second << ") gives " << c.answer;
+}
+
+// Names a case by its two arguments: 7And8, IntMinAndMinus1.
+std::string PairName(const ::testing::TestParamInfo<PairCase>& info) {
+  return Number(info.param.first) + "And" + Number(info.param.second);
+}
+
 class EqualityTest : public ::testing::TestWithParam<PairCase> {};
 
 TEST_P(EqualityTest, AnswersEquality) {
@@ -69,11 +83,12 @@ INSTANTIATE_TEST_SUITE_P(
                       PairCase{4, 5, 0}, PairCase{5, 4, 0}, PairCase{-1, 0, 0},
                       PairCase{0, -1, 0}, PairCase{INT_MIN, 0, 0},
                       PairCase{0, INT_MIN, 0}, PairCase{1 << 30, -(1 << 30), 0},
-                      PairCase{INT_MAX, -1, 0}, PairCase{INT_MIN + 1, 1, 0}));
+                      PairCase{INT_MAX, -1, 0}, PairCase{INT_MIN + 1, 1, 0}),
+    PairName);
 
 class NumBBiggerThenNumATest : public ::testing::TestWithParam<PairCase> {};
 
-TEST_P(NumBBiggerThenNumATest, AnswersTheWrappingComparison) {
+TEST_P(NumBBiggerThenNumATest, ComparesByArithmetic) {
   EXPECT_EQ(NumBBiggerThenNumA(GetParam().first, GetParam().second),
             GetParam().answer);
 }
@@ -91,26 +106,28 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{-(kTwo30 + 1), 0, 1}, PairCase{-(kTwo30 + 2), 0, 0},
         // Far outside it the wrapping steps decide; nothing divides by zero.
         PairCase{INT_MIN, INT_MAX, 0}, PairCase{INT_MAX, INT_MIN, 1},
-        PairCase{INT_MAX, 0, 1}, PairCase{0, INT_MIN, 0}));
+        PairCase{INT_MAX, 0, 1}, PairCase{0, INT_MIN, 0}),
+    PairName);
 
 struct OccurrenceCase {
+  const char* name;
   std::string array1;
   std::string array2;  // its first array2_size bytes are the array
   unsigned int array2_size;
   unsigned int count;
 };
 
-std::ostream& operator<<(std::ostream& out, const OccurrenceCase& c) {
-  return out << "'" << c.array1 << "' in the first " << c.array2_size
-             << " of '" << c.array2 << "'";
+void PrintTo(const OccurrenceCase& c, std::ostream* out) {
+  *out << Quoted(c.array1) << " in the first " << c.array2_size << " of "
+       << Quoted(c.array2) << " occurs " << c.count << " times";
 }
 
-class SumOfTimesCharsArray1InCharsArray2CaseTest
+// SumOfTimesCharsArray1InCharsArray2 on a table: the routine and its
+// defined loop both give the stated count.
+class OccurrencesInArrayTest
     : public ::testing::TestWithParam<OccurrenceCase> {};
 
-// The routine and its defined loop both give the stated count.
-TEST_P(SumOfTimesCharsArray1InCharsArray2CaseTest,
-       CountsEveryPositionThatFits) {
+TEST_P(OccurrencesInArrayTest, CountsEveryFit) {
   const OccurrenceCase& c = GetParam();
   const auto size1 = static_cast<unsigned int>(c.array1.size());
   EXPECT_EQ(SumOfTimesCharsArray1InCharsArray2(c.array1.data(), size1,
@@ -122,16 +139,22 @@ TEST_P(SumOfTimesCharsArray1InCharsArray2CaseTest,
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Arrays, SumOfTimesCharsArray1InCharsArray2CaseTest,
+    Arrays, OccurrencesInArrayTest,
     ::testing::Values(
-        OccurrenceCase{"aa", "aaaa", 4, 3}, OccurrenceCase{"a", "aba", 3, 2},
-        OccurrenceCase{"", "abc", 3, 3},  // the empty array fits everywhere
-        OccurrenceCase{"abcd", "abc", 3, 0}, OccurrenceCase{"ab", "xab", 3, 1},
-        OccurrenceCase{"\xe9", "a\xe9\xe9", 3, 2},
+        OccurrenceCase{"OverlappingPairs", "aa", "aaaa", 4, 3},
+        OccurrenceCase{"OneCharacterTwice", "a", "aba", 3, 2},
+        // The empty array fits everywhere.
+        OccurrenceCase{"EmptyArray1", "", "abc", 3, 3},
+        OccurrenceCase{"Array1Longer", "abcd", "abc", 3, 0},
+        OccurrenceCase{"AtTheEnd", "ab", "xab", 3, 1},
+        OccurrenceCase{"NegativeChars", "\xe9", "a\xe9\xe9", 3, 2},
         // The array ends before the bytes that follow it in memory: the
         // window at 2 would match them and must not be tried.
-        OccurrenceCase{"ab", "abab", 3, 1}, OccurrenceCase{"ab", "abab", 4, 2},
-        OccurrenceCase{"b", "ab", 1, 0}, OccurrenceCase{"ab", "ab", 0, 0}));
+        OccurrenceCase{"EndsBeforeAMatch", "ab", "abab", 3, 1},
+        OccurrenceCase{"TwoApart", "ab", "abab", 4, 2},
+        OccurrenceCase{"AbsentFromTheArray", "b", "ab", 1, 0},
+        OccurrenceCase{"EmptyArray2", "ab", "ab", 0, 0}),
+    ByName());
 
 // Seeded sweep: short arrays over three characters, NUL among them, and
 // every size of the second array, against the defined loop.

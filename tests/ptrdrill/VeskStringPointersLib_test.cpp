@@ -4,17 +4,21 @@
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "ptrdrill_case_names.h"
 #include "ptrdrill_string_loops.h"
 
 namespace {
 
 using namespace std::string_literals;  // "ab\0c"s keeps its embedded NUL
+using case_names::ByName;
+using case_names::Quoted;
 
 constexpr std::size_t kBufferSize = 100;
 using Buffer = std::array<char, kBufferSize>;
@@ -37,6 +41,13 @@ Buffer MakeBuffer(const std::string& text, const std::string& filler) {
   return buffer;
 }
 
+// A buffer of 100 '#' characters, for a routine to write into.
+Buffer FilledBuffer() {
+  Buffer buffer;
+  buffer.fill('#');
+  return buffer;
+}
+
 // `text` and its terminator in a heap block of exactly that size: under
 // AddressSanitizer any access past the terminator is reported.
 std::unique_ptr<char[]> ExactCopy(const std::string& text) {
@@ -51,24 +62,51 @@ std::string Bytes(const char* buffer, std::size_t count) {
   return std::string(buffer, count);
 }
 
+// Passes when every byte of `after` from index `from` to the end of the
+// buffer is the byte `before` held there: nothing was written past the
+// terminator at `from - 1`. A failure lists every index written.
+::testing::AssertionResult BytesUntouchedFrom(const Buffer& after,
+                                              const Buffer& before,
+                                              std::size_t from) {
+  std::string written;
+  for (std::size_t i = from; i < kBufferSize; ++i) {
+    if (after[i] != before[i]) {
+      written += " " + std::to_string(i);
+    }
+  }
+  if (written.empty()) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure()
+         << "written past the terminator at" << written;
+}
+
 // ---------------------------------------------------------------------------
 // LastCharOfString and StringLenght
 // ---------------------------------------------------------------------------
 
 struct LengthCase {
+  const char* name;
   std::string bytes;  // may hold a NUL before its end
   int length;
 };
 
+void PrintTo(const LengthCase& c, std::ostream* out) {
+  *out << Quoted(c.bytes) << " has length " << c.length;
+}
+
 const LengthCase kLengthCases[] = {
-    {"", 0},           {"a", 1},  {"abc", 3},
-    {"ab\0cd"s, 2},    {"\0ab"s, 0},
-    {std::string(99, 'x'), 99},
+    {"Empty", "", 0},
+    {"OneCharacter", "a", 1},
+    {"ThreeCharacters", "abc", 3},
+    {"NulInside", "ab\0cd"s, 2},
+    {"NulFirst", "\0ab"s, 0},
+    {"FullBuffer", std::string(99, 'x'), 99},
 };
 
 class LastCharOfStringTest : public ::testing::TestWithParam<LengthCase> {};
 
-TEST_P(LastCharOfStringTest, PointsAtTheTerminatorInBothForms) {
+TEST_P(LastCharOfStringTest, PointsAtTheTerminator) {
   const LengthCase& c = GetParam();
   const auto text = ExactCopy(c.bytes);
   char* const start = text.get();
@@ -79,18 +117,18 @@ TEST_P(LastCharOfStringTest, PointsAtTheTerminatorInBothForms) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Strings, LastCharOfStringTest,
-                         ::testing::ValuesIn(kLengthCases));
+                         ::testing::ValuesIn(kLengthCases), ByName());
 
 class StringLenghtTest : public ::testing::TestWithParam<LengthCase> {};
 
-TEST_P(StringLenghtTest, CountsTheCharactersBeforeTheTerminator) {
+TEST_P(StringLenghtTest, CountsUpToTheTerminator) {
   const LengthCase& c = GetParam();
   const auto text = ExactCopy(c.bytes);
   EXPECT_EQ(StringLenght(text.get()), c.length);
 }
 
 INSTANTIATE_TEST_SUITE_P(Strings, StringLenghtTest,
-                         ::testing::ValuesIn(kLengthCases));
+                         ::testing::ValuesIn(kLengthCases), ByName());
 
 TEST(StringLenghtTest, WrapsModulo65536) {
   EXPECT_EQ(StringLenght(std::string(65535, 'a').c_str()), 65535);
@@ -103,41 +141,49 @@ TEST(StringLenghtTest, WrapsModulo65536) {
 // ---------------------------------------------------------------------------
 
 struct CharCase {
+  const char* name;
   std::string bytes;
   char c;
   int answer;
 };
 
+void PrintTo(const CharCase& c, std::ostream* out) {
+  *out << Quoted(c.c) << " in " << Quoted(c.bytes) << " gives " << c.answer;
+}
+
 class CharInStringTest : public ::testing::TestWithParam<CharCase> {};
 
-TEST_P(CharInStringTest, ReportsTheCharacterBeforeTheFirstNul) {
+TEST_P(CharInStringTest, FindsBeforeTheFirstNul) {
   const CharCase& c = GetParam();
   const auto text = ExactCopy(c.bytes);
-  EXPECT_EQ(CharInString(text.get(), c.c), c.answer)
-      << "text '" << c.bytes << "' char " << static_cast<int>(c.c);
+  EXPECT_EQ(CharInString(text.get(), c.c), c.answer);
   EXPECT_EQ(string_loops::CharInStringLoop(text.get(), c.c), c.answer);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Chars, CharInStringTest,
-    ::testing::Values(CharCase{"abc", 'a', 1}, CharCase{"abc", 'b', 1},
-                      CharCase{"abc", 'c', 1}, CharCase{"abc", 'x', 0},
-                      CharCase{"", 'a', 0},
-                      CharCase{"abc", 'A', 0},  // case sensitive
+    ::testing::Values(CharCase{"FirstCharacter", "abc", 'a', 1},
+                      CharCase{"MiddleCharacter", "abc", 'b', 1},
+                      CharCase{"LastCharacter", "abc", 'c', 1},
+                      CharCase{"Absent", "abc", 'x', 0},
+                      CharCase{"EmptyText", "", 'a', 0},
+                      CharCase{"OtherCase", "abc", 'A', 0},
                       // The terminator is compared: NUL is always present.
-                      CharCase{"abc", '\0', 1}, CharCase{"", '\0', 1},
+                      CharCase{"NulIsPresent", "abc", '\0', 1},
+                      CharCase{"NulInEmptyText", "", '\0', 1},
                       // The scan stops at the first NUL.
-                      CharCase{"ab\0c"s, 'c', 0}, CharCase{"ab\0c"s, 'b', 1},
-                      CharCase{"x\xff"s, '\xff', 1}));
+                      CharCase{"AfterAnInnerNul", "ab\0c"s, 'c', 0},
+                      CharCase{"BeforeAnInnerNul", "ab\0c"s, 'b', 1},
+                      CharCase{"NegativeChar", "x\xff"s, '\xff', 1}),
+    ByName());
 
 class IndexCharInStringTest : public ::testing::TestWithParam<CharCase> {};
 
-TEST_P(IndexCharInStringTest, GivesTheFirstIndexOrTheLength) {
+TEST_P(IndexCharInStringTest, GivesTheIndexOrLength) {
   const CharCase& c = GetParam();
   // Exactly sized: a scan past the terminator would be reported.
   const auto text = ExactCopy(c.bytes);
-  EXPECT_EQ(IndexCharInString(text.get(), c.c), c.answer)
-      << "text '" << c.bytes << "' char " << static_cast<int>(c.c);
+  EXPECT_EQ(IndexCharInString(text.get(), c.c), c.answer);
   // The defined scan has no bound of its own: it is run only where `c`
   // occurs or is NUL.
   if (std::strchr(text.get(), c.c) != nullptr) {
@@ -147,126 +193,158 @@ TEST_P(IndexCharInStringTest, GivesTheFirstIndexOrTheLength) {
 
 INSTANTIATE_TEST_SUITE_P(
     Chars, IndexCharInStringTest,
-    ::testing::Values(CharCase{"abcabc", 'a', 0}, CharCase{"abcabc", 'b', 1},
-                      CharCase{"abcabc", 'c', 2}, CharCase{"a", 'a', 0},
+    ::testing::Values(CharCase{"FirstOfTwoA", "abcabc", 'a', 0},
+                      CharCase{"FirstOfTwoB", "abcabc", 'b', 1},
+                      CharCase{"FirstOfTwoC", "abcabc", 'c', 2},
+                      CharCase{"OneCharacter", "a", 'a', 0},
                       // A NUL gives the index of the terminator, the length.
-                      CharCase{"abc", '\0', 3}, CharCase{"", '\0', 0},
+                      CharCase{"NulGivesTheLength", "abc", '\0', 3},
+                      CharCase{"NulInEmptyText", "", '\0', 0},
                       // Absent: the length, without reading past the end.
-                      CharCase{"abc", 'x', 3}, CharCase{"", 'x', 0},
-                      CharCase{"ab\0c"s, 'c', 2},
-                      CharCase{std::string(99, 'y'), 'x', 99}));
+                      CharCase{"AbsentGivesTheLength", "abc", 'x', 3},
+                      CharCase{"AbsentFromEmptyText", "", 'x', 0},
+                      CharCase{"AfterAnInnerNul", "ab\0c"s, 'c', 2},
+                      CharCase{"AbsentInFullBuffer", std::string(99, 'y'), 'x',
+                               99}),
+    ByName());
 
 class CountCharInStringTest : public ::testing::TestWithParam<CharCase> {};
 
-TEST_P(CountCharInStringTest, CountsThePositionsBeforeTheTerminator) {
+TEST_P(CountCharInStringTest, CountsUpToTheTerminator) {
   const CharCase& c = GetParam();
   const auto text = ExactCopy(c.bytes);
-  EXPECT_EQ(CountCharInString(text.get(), c.c), c.answer)
-      << "text '" << c.bytes << "' char " << static_cast<int>(c.c);
+  EXPECT_EQ(CountCharInString(text.get(), c.c), c.answer);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Chars, CountCharInStringTest,
-    ::testing::Values(CharCase{"abcabc", 'a', 2}, CharCase{"aaaa", 'a', 4},
-                      CharCase{"abc", 'x', 0}, CharCase{"", 'a', 0},
+    ::testing::Values(CharCase{"TwoOfSix", "abcabc", 'a', 2},
+                      CharCase{"EveryCharacter", "aaaa", 'a', 4},
+                      CharCase{"Absent", "abc", 'x', 0},
+                      CharCase{"EmptyText", "", 'a', 0},
                       // NUL counts 0, although CharInString reports it.
-                      CharCase{"abc", '\0', 0}, CharCase{"", '\0', 0},
-                      CharCase{"a\0a"s, 'a', 1},
-                      CharCase{std::string(99, 'z'), 'z', 99}));
+                      CharCase{"NulCountsZero", "abc", '\0', 0},
+                      CharCase{"NulInEmptyText", "", '\0', 0},
+                      CharCase{"StopsAtAnInnerNul", "a\0a"s, 'a', 1},
+                      CharCase{"FullBuffer", std::string(99, 'z'), 'z', 99}),
+    ByName());
 
 // ---------------------------------------------------------------------------
 // StringCompare
 // ---------------------------------------------------------------------------
 
 struct CompareCase {
+  const char* name;
   std::string first;
   std::string second;
   int answer;
 };
 
+void PrintTo(const CompareCase& c, std::ostream* out) {
+  *out << Quoted(c.first) << " against " << Quoted(c.second) << " gives "
+       << c.answer;
+}
+
 class StringCompareTest : public ::testing::TestWithParam<CompareCase> {};
 
-TEST_P(StringCompareTest, AnswersWhetherTheFirstIsAPrefixOfTheSecond) {
+TEST_P(StringCompareTest, AnswersThePrefixTest) {
   const CompareCase& c = GetParam();
   const auto first = ExactCopy(c.first);
   const auto second = ExactCopy(c.second);
-  EXPECT_EQ(StringCompare(first.get(), second.get()), c.answer)
-      << "'" << c.first << "' against '" << c.second << "'";
+  EXPECT_EQ(StringCompare(first.get(), second.get()), c.answer);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Pairs, StringCompareTest,
-    ::testing::Values(CompareCase{"ab", "ab", 1}, CompareCase{"a", "a", 1},
-                      CompareCase{"ab", "abc", 1}, CompareCase{"abc", "ab", 0},
-                      CompareCase{"abc", "abd", 0}, CompareCase{"xbc", "abc", 0},
-                      CompareCase{"a", "", 0}, CompareCase{"ab", "aB", 0},
+    ::testing::Values(CompareCase{"Equal", "ab", "ab", 1},
+                      CompareCase{"EqualSingle", "a", "a", 1},
+                      CompareCase{"PrefixOfTheSecond", "ab", "abc", 1},
+                      CompareCase{"SecondIsShorter", "abc", "ab", 0},
+                      CompareCase{"DiffersAtTheEnd", "abc", "abd", 0},
+                      CompareCase{"DiffersAtTheStart", "xbc", "abc", 0},
+                      CompareCase{"SecondIsEmpty", "a", "", 0},
+                      CompareCase{"OtherCase", "ab", "aB", 0},
                       // An empty first string is a prefix of every string.
-                      CompareCase{"", "abc", 1}, CompareCase{"", "", 1}));
+                      CompareCase{"EmptyFirst", "", "abc", 1},
+                      CompareCase{"BothEmpty", "", "", 1}),
+    ByName());
 
 // ---------------------------------------------------------------------------
 // CutString, CopyString, LinkingString
 // ---------------------------------------------------------------------------
 
 struct CutCase {
+  const char* name;
   std::string source;
   int begin;
   int end;
   std::string written;  // every byte written to the destination
 };
 
+void PrintTo(const CutCase& c, std::ostream* out) {
+  *out << "[" << c.begin << ", " << c.end << ") of " << Quoted(c.source)
+       << " writes " << Quoted(c.written);
+}
+
 class CutStringTest : public ::testing::TestWithParam<CutCase> {};
 
-TEST_P(CutStringTest, CopiesTheRangeAndTerminatesIt) {
+TEST_P(CutStringTest, CopiesAndTerminatesTheRange) {
   const CutCase& c = GetParam();
   const auto source = ExactCopy(c.source);
-  Buffer destination;
-  destination.fill('#');
+  Buffer destination = FilledBuffer();
+  const Buffer before = destination;
   CutString(source.get() + c.begin, source.get() + c.end, destination.data());
   EXPECT_EQ(Bytes(destination.data(), c.written.size()), c.written);
-  for (std::size_t i = c.written.size(); i < kBufferSize; ++i) {
-    EXPECT_EQ(destination[i], '#') << "written past the terminator at " << i;
-  }
+  EXPECT_TRUE(BytesUntouchedFrom(destination, before, c.written.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Ranges, CutStringTest,
-    ::testing::Values(CutCase{"abcdef", 1, 4, "bcd\0"s},
-                      CutCase{"abcdef", 0, 6, "abcdef\0"s},
-                      CutCase{"abcdef", 0, 4, "abcd\0"s},
-                      CutCase{"abcdef", 5, 6, "f\0"s},
+    ::testing::Values(CutCase{"Middle", "abcdef", 1, 4, "bcd\0"s},
+                      CutCase{"Whole", "abcdef", 0, 6, "abcdef\0"s},
+                      CutCase{"Head", "abcdef", 0, 4, "abcd\0"s},
+                      CutCase{"LastCharacter", "abcdef", 5, 6, "f\0"s},
                       // An empty range writes only a terminator.
-                      CutCase{"abcdef", 2, 2, "\0"s},
-                      CutCase{"abcdef", 4, 2, "\0"s},
-                      CutCase{"", 0, 0, "\0"s},
+                      CutCase{"EmptyRange", "abcdef", 2, 2, "\0"s},
+                      CutCase{"StartAfterEnd", "abcdef", 4, 2, "\0"s},
+                      CutCase{"EmptySource", "", 0, 0, "\0"s},
                       // NULs inside the range are copied like any character.
-                      CutCase{"ab\0cd"s, 0, 5, "ab\0cd\0"s},
-                      CutCase{"abc", 0, 4, "abc\0\0"s}));
+                      CutCase{"NulInsideTheRange", "ab\0cd"s, 0, 5,
+                              "ab\0cd\0"s},
+                      CutCase{"RangeEndsPastTheNul", "abc", 0, 4, "abc\0\0"s}),
+    ByName());
 
 struct CopyCase {
+  const char* name;
   std::string source;
   std::string written;
 };
 
+void PrintTo(const CopyCase& c, std::ostream* out) {
+  *out << Quoted(c.source) << " writes " << Quoted(c.written);
+}
+
 class CopyStringTest : public ::testing::TestWithParam<CopyCase> {};
 
-TEST_P(CopyStringTest, CopiesTheSourceAndItsTerminator) {
+TEST_P(CopyStringTest, CopiesUpToTheTerminator) {
   const CopyCase& c = GetParam();
   const auto source = ExactCopy(c.source);
-  Buffer destination;
-  destination.fill('#');
+  Buffer destination = FilledBuffer();
+  const Buffer before = destination;
   CopyString(destination.data(), source.get());
   EXPECT_EQ(Bytes(destination.data(), c.written.size()), c.written);
-  for (std::size_t i = c.written.size(); i < kBufferSize; ++i) {
-    EXPECT_EQ(destination[i], '#') << "written past the terminator at " << i;
-  }
+  EXPECT_TRUE(BytesUntouchedFrom(destination, before, c.written.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sources, CopyStringTest,
-    ::testing::Values(CopyCase{"abc", "abc\0"s}, CopyCase{"a", "a\0"s},
-                      CopyCase{"", "\0"s},  // only a terminator
-                      CopyCase{"ab\0cd"s, "ab\0"s},
-                      CopyCase{std::string(99, 'q'), std::string(99, 'q') + '\0'}));
+    ::testing::Values(CopyCase{"ThreeCharacters", "abc", "abc\0"s},
+                      CopyCase{"OneCharacter", "a", "a\0"s},
+                      CopyCase{"EmptySource", "", "\0"s},  // only a terminator
+                      CopyCase{"StopsAtTheFirstNul", "ab\0cd"s, "ab\0"s},
+                      CopyCase{"FullBuffer", std::string(99, 'q'),
+                               std::string(99, 'q') + '\0'}),
+    ByName());
 
 TEST(CopyStringTest, ShiftsATailLeftInItsOwnBuffer) {
   char text[] = "xxabc";  // x x a b c NUL
@@ -275,44 +353,58 @@ TEST(CopyStringTest, ShiftsATailLeftInItsOwnBuffer) {
 }
 
 struct LinkCase {
+  const char* name;
   std::string first;
   std::string second;
   std::string joined;
 };
+
+void PrintTo(const LinkCase& c, std::ostream* out) {
+  *out << Quoted(c.first) << " and " << Quoted(c.second) << " make "
+       << Quoted(c.joined);
+}
 
 class LinkingStringTest : public ::testing::TestWithParam<LinkCase> {};
 
 TEST_P(LinkingStringTest, AppendsTheSecondString) {
   const LinkCase& c = GetParam();
   Buffer first = MakeBuffer(c.first, "#");
+  const Buffer before = FilledBuffer();
   const auto second = ExactCopy(c.second);
   LinkingString(first.data(), second.get());
   EXPECT_EQ(Bytes(first.data(), c.joined.size() + 1), c.joined + '\0');
-  for (std::size_t i = c.joined.size() + 1; i < kBufferSize; ++i) {
-    EXPECT_EQ(first[i], '#') << "written past the terminator at " << i;
-  }
+  EXPECT_TRUE(BytesUntouchedFrom(first, before, c.joined.size() + 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Pairs, LinkingStringTest,
-    ::testing::Values(LinkCase{"ab", "cd", "abcd"}, LinkCase{"", "cd", "cd"},
-                      LinkCase{"ab", "", "ab"}, LinkCase{"", "", ""},
-                      LinkCase{"a", "b", "ab"},
-                      LinkCase{std::string(49, 'a'), std::string(50, 'b'),
-                               std::string(49, 'a') + std::string(50, 'b')}));
+    ::testing::Values(LinkCase{"TwoAndTwo", "ab", "cd", "abcd"},
+                      LinkCase{"OntoEmpty", "", "cd", "cd"},
+                      LinkCase{"EmptyAppended", "ab", "", "ab"},
+                      LinkCase{"BothEmpty", "", "", ""},
+                      LinkCase{"OneAndOne", "a", "b", "ab"},
+                      LinkCase{"FillsTheBuffer", std::string(49, 'a'),
+                               std::string(50, 'b'),
+                               std::string(49, 'a') + std::string(50, 'b')}),
+    ByName());
 
 // ---------------------------------------------------------------------------
 // ReverseString
 // ---------------------------------------------------------------------------
 
 struct ReverseCase {
+  const char* name;
   std::string text;
   std::string reversed;
 };
 
+void PrintTo(const ReverseCase& c, std::ostream* out) {
+  *out << Quoted(c.text) << " becomes " << Quoted(c.reversed);
+}
+
 class ReverseStringTest : public ::testing::TestWithParam<ReverseCase> {};
 
-TEST_P(ReverseStringTest, ReversesInPlaceAndWritesNothingElse) {
+TEST_P(ReverseStringTest, ReversesInPlaceOnly) {
   const ReverseCase& c = GetParam();
   // Exactly sized: the empty string must not make a write anywhere.
   const auto exact = ExactCopy(c.text);
@@ -323,116 +415,145 @@ TEST_P(ReverseStringTest, ReversesInPlaceAndWritesNothingElse) {
   const Buffer before = buffer;
   ReverseString(buffer.data());
   EXPECT_EQ(Bytes(buffer.data(), c.text.size() + 1), c.reversed + '\0');
-  for (std::size_t i = c.text.size() + 1; i < kBufferSize; ++i) {
-    EXPECT_EQ(buffer[i], before[i]) << "written past the terminator at " << i;
-  }
+  EXPECT_TRUE(BytesUntouchedFrom(buffer, before, c.text.size() + 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Strings, ReverseStringTest,
-    ::testing::Values(ReverseCase{"abcd", "dcba"}, ReverseCase{"abc", "cba"},
-                      ReverseCase{"ab", "ba"}, ReverseCase{"a", "a"},
-                      ReverseCase{"", ""}, ReverseCase{"abba", "abba"},
-                      ReverseCase{"0123456789", "9876543210"},
-                      ReverseCase{std::string(49, 'a') + std::string(50, 'b'),
-                                  std::string(50, 'b') + std::string(49, 'a')}));
+    ::testing::Values(ReverseCase{"EvenLength", "abcd", "dcba"},
+                      ReverseCase{"OddLength", "abc", "cba"},
+                      ReverseCase{"TwoCharacters", "ab", "ba"},
+                      ReverseCase{"OneCharacter", "a", "a"},
+                      ReverseCase{"Empty", "", ""},
+                      ReverseCase{"Palindrome", "abba", "abba"},
+                      ReverseCase{"TenDigits", "0123456789", "9876543210"},
+                      ReverseCase{"FullBuffer",
+                                  std::string(49, 'a') + std::string(50, 'b'),
+                                  std::string(50, 'b') + std::string(49, 'a')}),
+    ByName());
 
 // ---------------------------------------------------------------------------
 // ValidParenthesesTemplate and CharToNumber
 // ---------------------------------------------------------------------------
 
 struct ParenthesesCase {
+  const char* name;
   std::string text;
   int answer;
 };
 
+void PrintTo(const ParenthesesCase& c, std::ostream* out) {
+  *out << Quoted(c.text) << " gives " << c.answer;
+}
+
 class ValidParenthesesTemplateTest
     : public ::testing::TestWithParam<ParenthesesCase> {};
 
-TEST_P(ValidParenthesesTemplateTest, AnswersWhetherTheParenthesesBalance) {
+TEST_P(ValidParenthesesTemplateTest, AnswersTheBalance) {
   const ParenthesesCase& c = GetParam();
   const auto text = ExactCopy(c.text);
-  EXPECT_EQ(ValidParenthesesTemplate(text.get()), c.answer)
-      << "text '" << c.text << "'";
+  EXPECT_EQ(ValidParenthesesTemplate(text.get()), c.answer);
   EXPECT_EQ(string_loops::ValidParenthesesLoop(text.get()), c.answer);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ValidParenthesesTemplateTest,
-    ::testing::Values(ParenthesesCase{"", 1}, ParenthesesCase{"abc", 1},
-                      ParenthesesCase{"(())()", 1}, ParenthesesCase{"()", 1},
-                      ParenthesesCase{"f(a, (b))", 1}, ParenthesesCase{"(", 0},
-                      ParenthesesCase{")", 0}, ParenthesesCase{")(", 0},
-                      ParenthesesCase{"(()", 0}, ParenthesesCase{"())(", 0},
-                      ParenthesesCase{"[{}]", 1}, ParenthesesCase{"(()\0)"s, 0},
-                      ParenthesesCase{std::string(99, '('), 0}));
+    ::testing::Values(ParenthesesCase{"Empty", "", 1},
+                      ParenthesesCase{"NoParentheses", "abc", 1},
+                      ParenthesesCase{"NestedAndBeside", "(())()", 1},
+                      ParenthesesCase{"OnePair", "()", 1},
+                      ParenthesesCase{"WithOtherText", "f(a, (b))", 1},
+                      ParenthesesCase{"OpenOnly", "(", 0},
+                      ParenthesesCase{"CloseOnly", ")", 0},
+                      ParenthesesCase{"CloseBeforeOpen", ")(", 0},
+                      ParenthesesCase{"OneLeftOpen", "(()", 0},
+                      ParenthesesCase{"ClosesTooEarly", "())(", 0},
+                      ParenthesesCase{"OtherBrackets", "[{}]", 1},
+                      ParenthesesCase{"CloseAfterInnerNul", "(()\0)"s, 0},
+                      ParenthesesCase{"FullBufferOpen", std::string(99, '('),
+                                      0}),
+    ByName());
 
 struct DigitCase {
+  const char* name;
   char c;
   int value;
 };
+
+void PrintTo(const DigitCase& c, std::ostream* out) {
+  *out << Quoted(c.c) << " gives " << c.value;
+}
 
 class CharToNumberTest : public ::testing::TestWithParam<DigitCase> {};
 
 TEST_P(CharToNumberTest, SubtractsTheCodeOfZeroIn16Bits) {
   const DigitCase& c = GetParam();
-  EXPECT_EQ(CharToNumber(&c.c), c.value) << "char " << static_cast<int>(c.c);
+  EXPECT_EQ(CharToNumber(&c.c), c.value);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Chars, CharToNumberTest,
-    ::testing::Values(DigitCase{'0', 0}, DigitCase{'5', 5}, DigitCase{'9', 9},
-                      DigitCase{'/', 65535}, DigitCase{' ', 65520},
-                      DigitCase{'A', 17}, DigitCase{'a', 49},
-                      DigitCase{'\0', 65536 - 48},
-                      DigitCase{'\x7f', 127 - 48},
+    ::testing::Values(DigitCase{"Zero", '0', 0}, DigitCase{"Five", '5', 5},
+                      DigitCase{"Nine", '9', 9},
+                      DigitCase{"Slash", '/', 65535},
+                      DigitCase{"Space", ' ', 65520},
+                      DigitCase{"UpperA", 'A', 17},
+                      DigitCase{"LowerA", 'a', 49},
+                      DigitCase{"Nul", '\0', 65536 - 48},
+                      DigitCase{"Delete", '\x7f', 127 - 48},
                       // A character is a signed 8-bit value.
-                      DigitCase{'\xff', 65536 - 49},
-                      DigitCase{'\x80', 65536 - 176}));
+                      DigitCase{"MinusOne", '\xff', 65536 - 49},
+                      DigitCase{"MostNegative", '\x80', 65536 - 176}),
+    ByName());
 
 // ---------------------------------------------------------------------------
 // IndexStringBInStringA and CountStringBInStringA
 // ---------------------------------------------------------------------------
 
 struct SearchCase {
+  const char* name;
   std::string text;
   std::string pattern;
   int index;  // -1 for a null pointer
   int count;
 };
 
+void PrintTo(const SearchCase& c, std::ostream* out) {
+  *out << Quoted(c.pattern) << " in " << Quoted(c.text) << ": index "
+       << c.index << ", count " << c.count;
+}
+
 const SearchCase kSearchCases[] = {
-    {"ab", "ab", 0, 1},  // the text equals the pattern
-    {"xyab", "ab", 2, 1},  // only in the last window
-    {"xabab", "ab", 1, 2},
-    {"aab", "ab", 1, 1},
-    {"aaaa", "aa", 0, 3},  // overlapping occurrences all count
-    {"ababab", "abab", 0, 2},
-    {"abgjskababababablgjkljab", "ab", 0, 7},
-    {"xyz", "ab", -1, 0},
-    {"xya", "ab", -1, 0},  // a miss, not the last window
-    {"ba", "ab", -1, 0},
-    {"a", "ab", -1, 0},  // shorter than the pattern: no window
-    {"", "ab", -1, 0},
-    {"abc", "abc", 0, 1},
-    {"abcd", "abce", -1, 0},
-    {"a", "a", 0, 1},
+    {"TextIsThePattern", "ab", "ab", 0, 1},
+    {"OnlyInTheLastWindow", "xyab", "ab", 2, 1},
+    {"TwoApart", "xabab", "ab", 1, 2},
+    {"AfterAFalseStart", "aab", "ab", 1, 1},
+    {"OverlappingPairs", "aaaa", "aa", 0, 3},  // every overlap counts
+    {"OverlappingLonger", "ababab", "abab", 0, 2},
+    {"Demonstration", "abgjskababababablgjkljab", "ab", 0, 7},
+    {"Absent", "xyz", "ab", -1, 0},
+    {"HalfInTheLastWindow", "xya", "ab", -1, 0},  // a miss, not the window
+    {"Reversed", "ba", "ab", -1, 0},
+    {"TextShorter", "a", "ab", -1, 0},  // no window at all
+    {"EmptyText", "", "ab", -1, 0},
+    {"ThreeOfThree", "abc", "abc", 0, 1},
+    {"LastCharacterDiffers", "abcd", "abce", -1, 0},
+    {"OneCharacterEach", "a", "a", 0, 1},
     // A one-character pattern found past the first window.
-    {"banana", "a", 1, 3},
-    {"banana", "n", 2, 2},
+    {"AInBanana", "banana", "a", 1, 3},
+    {"NInBanana", "banana", "n", 2, 2},
     // An empty pattern: found at the start, counted 0.
-    {"abc", "", 0, 0},
-    {"", "", 0, 0},
-    {std::string(99, 'a'), "a", 0, 99},
-    {std::string(98, 'b') + "a", "ba", 97, 1},
+    {"EmptyPattern", "abc", "", 0, 0},
+    {"EmptyPatternAndText", "", "", 0, 0},
+    {"FullBufferOfA", std::string(99, 'a'), "a", 0, 99},
+    {"AtTheEndOfFullBuffer", std::string(98, 'b') + "a", "ba", 97, 1},
 };
 
 class IndexStringBInStringATest : public ::testing::TestWithParam<SearchCase> {
 };
 
-TEST_P(IndexStringBInStringATest, FindsTheLeftmostAndLeavesTheBufferAsItWas) {
+TEST_P(IndexStringBInStringATest, FindsTheLeftmost) {
   const SearchCase& c = GetParam();
-  SCOPED_TRACE("text '" + c.text + "' pattern '" + c.pattern + "'");
   const auto pattern = ExactCopy(c.pattern);
 
   // The bytes after the terminator hold copies of the pattern.
@@ -453,14 +574,13 @@ TEST_P(IndexStringBInStringATest, FindsTheLeftmostAndLeavesTheBufferAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, IndexStringBInStringATest,
-                         ::testing::ValuesIn(kSearchCases));
+                         ::testing::ValuesIn(kSearchCases), ByName());
 
 class CountStringBInStringATest : public ::testing::TestWithParam<SearchCase> {
 };
 
-TEST_P(CountStringBInStringATest, CountsEveryWindowAndLeavesTheBufferAsItWas) {
+TEST_P(CountStringBInStringATest, CountsEveryWindow) {
   const SearchCase& c = GetParam();
-  SCOPED_TRACE("text '" + c.text + "' pattern '" + c.pattern + "'");
   const auto pattern = ExactCopy(c.pattern);
 
   Buffer buffer = MakeBuffer(c.text, c.pattern);
@@ -476,7 +596,7 @@ TEST_P(CountStringBInStringATest, CountsEveryWindowAndLeavesTheBufferAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, CountStringBInStringATest,
-                         ::testing::ValuesIn(kSearchCases));
+                         ::testing::ValuesIn(kSearchCases), ByName());
 
 // The defined loops of the search and count, which find the last window by
 // its characters, give the stated results too. An empty pattern has no
@@ -495,7 +615,6 @@ class SearchLoopTest : public ::testing::TestWithParam<SearchCase> {};
 
 TEST_P(SearchLoopTest, GivesTheStatedResults) {
   const SearchCase& c = GetParam();
-  SCOPED_TRACE("text '" + c.text + "' pattern '" + c.pattern + "'");
   const auto text = ExactCopy(c.text);
   const auto pattern = ExactCopy(c.pattern);
   const string_loops::IndexLoopResult loop =
@@ -506,7 +625,7 @@ TEST_P(SearchLoopTest, GivesTheStatedResults) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, SearchLoopTest,
-                         ::testing::ValuesIn(NonEmptyPatterns()));
+                         ::testing::ValuesIn(NonEmptyPatterns()), ByName());
 
 // ---------------------------------------------------------------------------
 // Seeded sweeps against the defined loops
@@ -539,7 +658,7 @@ TEST(SearchSweepTest, IndexAndCountMatchTheDefinedLoops) {
     if (pattern_bytes.empty()) {
       pattern_bytes = "a";
     }
-    SCOPED_TRACE("text '" + text_bytes + "' pattern '" + pattern_bytes + "'");
+    SCOPED_TRACE(Quoted(pattern_bytes) + " in " + Quoted(text_bytes));
     const auto text = ExactCopy(text_bytes);
     const auto pattern = ExactCopy(pattern_bytes);
     const string_loops::IndexLoopResult loop =
@@ -557,7 +676,7 @@ TEST(CharScanSweepTest, ScansMatchTheDefinedLoops) {
   for (int trial = 0; trial < 3000; ++trial) {
     const std::string text_bytes = strings.Next("ab()", 24);
     const char c = chars[static_cast<std::size_t>(trial) % sizeof chars];
-    SCOPED_TRACE("text '" + text_bytes + "' char " + std::to_string(c));
+    SCOPED_TRACE(Quoted(c) + " in " + Quoted(text_bytes));
     const auto text = ExactCopy(text_bytes);
     ASSERT_EQ(CharInString(text.get(), c),
               string_loops::CharInStringLoop(text.get(), c));
@@ -575,10 +694,16 @@ TEST(CharScanSweepTest, ScansMatchTheDefinedLoops) {
 // ---------------------------------------------------------------------------
 
 struct RemovalCase {
+  const char* name;
   std::string text;
   std::string pattern;
   std::string left;
 };
+
+void PrintTo(const RemovalCase& c, std::ostream* out) {
+  *out << Quoted(c.text) << " without " << Quoted(c.pattern) << " is "
+       << Quoted(c.left);
+}
 
 // What a 100-byte buffer holds after `left` and its terminator are written
 // over the start of `before` and nothing else is touched.
@@ -591,9 +716,8 @@ Buffer Overwritten(const Buffer& before, const std::string& left) {
 class RemoveStringBFromStringATest
     : public ::testing::TestWithParam<RemovalCase> {};
 
-TEST_P(RemoveStringBFromStringATest, DeletesTheLeftmostAndClearsNothing) {
+TEST_P(RemoveStringBFromStringATest, DeletesTheLeftmost) {
   const RemovalCase& c = GetParam();
-  SCOPED_TRACE("text '" + c.text + "' pattern '" + c.pattern + "'");
   const auto pattern = ExactCopy(c.pattern);
 
   Buffer buffer = MakeBuffer(c.text, c.pattern);
@@ -612,14 +736,22 @@ TEST_P(RemoveStringBFromStringATest, DeletesTheLeftmostAndClearsNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, RemoveStringBFromStringATest,
     ::testing::Values(
-        RemovalCase{"ab", "ab", ""}, RemovalCase{"xyab", "ab", "xy"},
-        RemovalCase{"abxy", "ab", "xy"}, RemovalCase{"xabab", "ab", "xab"},
-        RemovalCase{"aabb", "ab", "ab"}, RemovalCase{"aaa", "aa", "a"},
-        RemovalCase{"abgjskababababablgjkljab", "ab", "gjskababababablgjkljab"},
+        RemovalCase{"WholeText", "ab", "ab", ""},
+        RemovalCase{"AtTheEnd", "xyab", "ab", "xy"},
+        RemovalCase{"AtTheStart", "abxy", "ab", "xy"},
+        RemovalCase{"FirstOfTwo", "xabab", "ab", "xab"},
+        RemovalCase{"InTheMiddle", "aabb", "ab", "ab"},
+        RemovalCase{"Overlapping", "aaa", "aa", "a"},
+        RemovalCase{"Demonstration", "abgjskababababablgjkljab", "ab",
+                    "gjskababababablgjkljab"},
         // A miss or an empty pattern leaves the text unchanged.
-        RemovalCase{"xyz", "ab", "xyz"}, RemovalCase{"xya", "ab", "xya"},
-        RemovalCase{"a", "ab", "a"}, RemovalCase{"", "ab", ""},
-        RemovalCase{"abc", "", "abc"}, RemovalCase{"", "", ""}));
+        RemovalCase{"Absent", "xyz", "ab", "xyz"},
+        RemovalCase{"HalfAtTheEnd", "xya", "ab", "xya"},
+        RemovalCase{"TextShorter", "a", "ab", "a"},
+        RemovalCase{"EmptyText", "", "ab", ""},
+        RemovalCase{"EmptyPattern", "abc", "", "abc"},
+        RemovalCase{"BothEmpty", "", "", ""}),
+    ByName());
 
 TEST(RemoveStringBFromStringATest, LeavesTheOldBytesAfterTheNewTerminator) {
   char text[8] = "xabcd";  // x a b c d NUL NUL NUL
@@ -630,9 +762,8 @@ TEST(RemoveStringBFromStringATest, LeavesTheOldBytesAfterTheNewTerminator) {
 class RemoveAllStringBFromStringATest
     : public ::testing::TestWithParam<RemovalCase> {};
 
-TEST_P(RemoveAllStringBFromStringATest, RemovesAsManyTimesAsFirstCounted) {
+TEST_P(RemoveAllStringBFromStringATest, RemovesAsCounted) {
   const RemovalCase& c = GetParam();
-  SCOPED_TRACE("text '" + c.text + "' pattern '" + c.pattern + "'");
   const auto pattern = ExactCopy(c.pattern);
 
   Buffer buffer = MakeBuffer(c.text, c.pattern);
@@ -640,9 +771,7 @@ TEST_P(RemoveAllStringBFromStringATest, RemovesAsManyTimesAsFirstCounted) {
   RemoveAllStringBFromStringA(buffer.data(), pattern.get());
   EXPECT_STREQ(buffer.data(), c.left.c_str());
   // Nothing after the text's old terminator is touched.
-  for (std::size_t i = c.text.size() + 1; i < kBufferSize; ++i) {
-    EXPECT_EQ(buffer[i], before[i]) << "written past the terminator at " << i;
-  }
+  EXPECT_TRUE(BytesUntouchedFrom(buffer, before, c.text.size() + 1));
 
   const auto exact = ExactCopy(c.text);
   RemoveAllStringBFromStringA(exact.get(), pattern.get());
@@ -652,17 +781,24 @@ TEST_P(RemoveAllStringBFromStringATest, RemovesAsManyTimesAsFirstCounted) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, RemoveAllStringBFromStringATest,
     ::testing::Values(
-        RemovalCase{"abgjskababababablgjkljab", "ab", "gjsklgjklj"},
+        RemovalCase{"Demonstration", "abgjskababababablgjkljab", "ab",
+                    "gjsklgjklj"},
         // An occurrence formed by a removal goes only while removals remain.
-        RemovalCase{"aabb", "ab", "ab"}, RemovalCase{"aabbab", "ab", "ab"},
+        RemovalCase{"JoinedStays", "aabb", "ab", "ab"},
+        RemovalCase{"JoinedGoesFirst", "aabbab", "ab", "ab"},
         // Surplus removals of a self-overlapping pattern do nothing.
-        RemovalCase{"aaa", "aa", "a"}, RemovalCase{"aaaa", "aa", ""},
-        RemovalCase{"ababab", "abab", "ab"},
-        RemovalCase{"xabab", "ab", "x"}, RemovalCase{"xyab", "ab", "xy"},
-        RemovalCase{"ab", "ab", ""}, RemovalCase{"xyz", "ab", "xyz"},
-        RemovalCase{"a", "ab", "a"}, RemovalCase{"", "ab", ""},
-        RemovalCase{"abc", "", "abc"},
-        RemovalCase{std::string(99, 'a'), "a", ""}));
+        RemovalCase{"SurplusRemoval", "aaa", "aa", "a"},
+        RemovalCase{"SurplusAfterTwo", "aaaa", "aa", ""},
+        RemovalCase{"OverlapsOnce", "ababab", "abab", "ab"},
+        RemovalCase{"TwoApart", "xabab", "ab", "x"},
+        RemovalCase{"AtTheEnd", "xyab", "ab", "xy"},
+        RemovalCase{"WholeText", "ab", "ab", ""},
+        RemovalCase{"Absent", "xyz", "ab", "xyz"},
+        RemovalCase{"TextShorter", "a", "ab", "a"},
+        RemovalCase{"EmptyText", "", "ab", ""},
+        RemovalCase{"EmptyPattern", "abc", "", "abc"},
+        RemovalCase{"FullBufferOfA", std::string(99, 'a'), "a", ""}),
+    ByName());
 
 TEST(RemoveAllStringBFromStringATest, RunsTheDemonstrationOnItsBuffers) {
   char stringA[100] = "abgjskababababablgjkljab";
@@ -691,6 +827,7 @@ std::string Repeat(const std::string& piece, std::size_t times) {
 }
 
 struct LongScanCase {
+  const char* name;
   std::string text;
   char c;
   int in_string;  // CharInString
@@ -698,12 +835,15 @@ struct LongScanCase {
   int count;      // CountCharInString, modulo 65536
 };
 
+void PrintTo(const LongScanCase& c, std::ostream* out) {
+  *out << Quoted(c.c) << " in " << Quoted(c.text) << ": present "
+       << c.in_string << ", index " << c.index << ", count " << c.count;
+}
+
 class LongStringScanTest : public ::testing::TestWithParam<LongScanCase> {};
 
 TEST_P(LongStringScanTest, EndsAndCutsOnlyTheResult) {
   const LongScanCase& c = GetParam();
-  SCOPED_TRACE(std::to_string(c.text.size()) + " characters, char " +
-               std::to_string(c.c));
   const auto text = ExactCopy(c.text);
   EXPECT_EQ(CharInString(text.get(), c.c), c.in_string);
   EXPECT_EQ(IndexCharInString(text.get(), c.c), c.index);
@@ -714,28 +854,34 @@ const std::string kLongA = std::string(70000, 'a') + "b";  // 70001 characters
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, LongStringScanTest,
-    ::testing::Values(LongScanCase{kLongA, 'b', 1, 70000 - 65536, 1},
-                      LongScanCase{kLongA, 'a', 1, 0, 70000 - 65536},
-                      // Absent and NUL: the terminator's index, 70001.
-                      LongScanCase{kLongA, 'x', 0, 70001 - 65536, 0},
-                      LongScanCase{kLongA, '\0', 1, 70001 - 65536, 0},
-                      // The last index 16 bits hold, and the first cut one.
-                      LongScanCase{std::string(65535, 'a') + "b", 'b', 1,
-                                   65535, 1},
-                      LongScanCase{std::string(65536, 'a') + "b", 'b', 1, 0,
-                                   1}));
+    ::testing::Values(
+        LongScanCase{"BAfter70000A", kLongA, 'b', 1, 70000 - 65536, 1},
+        LongScanCase{"AIn70001", kLongA, 'a', 1, 0, 70000 - 65536},
+        // Absent and NUL: the terminator's index, 70001.
+        LongScanCase{"AbsentFrom70001", kLongA, 'x', 0, 70001 - 65536, 0},
+        LongScanCase{"NulIn70001", kLongA, '\0', 1, 70001 - 65536, 0},
+        // The last index 16 bits hold, and the first cut one.
+        LongScanCase{"BAtIndex65535", std::string(65535, 'a') + "b", 'b', 1,
+                     65535, 1},
+        LongScanCase{"BAtIndex65536", std::string(65536, 'a') + "b", 'b', 1,
+                     0, 1}),
+    ByName());
 
 struct LongParenthesesCase {
+  const char* name;
   std::string text;
   int answer;
 };
+
+void PrintTo(const LongParenthesesCase& c, std::ostream* out) {
+  *out << Quoted(c.text) << " gives " << c.answer;
+}
 
 class LongParenthesesTest
     : public ::testing::TestWithParam<LongParenthesesCase> {};
 
 TEST_P(LongParenthesesTest, AnswersForTheWholeText) {
   const LongParenthesesCase& c = GetParam();
-  SCOPED_TRACE(std::to_string(c.text.size()) + " characters");
   const auto text = ExactCopy(c.text);
   EXPECT_EQ(ValidParenthesesTemplate(text.get()), c.answer);
 }
@@ -743,19 +889,26 @@ TEST_P(LongParenthesesTest, AnswersForTheWholeText) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, LongParenthesesTest,
     ::testing::Values(
-        LongParenthesesCase{"(" + std::string(70000, 'x') + ")", 1},
-        LongParenthesesCase{std::string(70000, 'x') + ")(", 0},
-        LongParenthesesCase{std::string(70000, 'x') + "(", 0},
-        LongParenthesesCase{Repeat("()", 70000), 1},
+        LongParenthesesCase{"Pair70000Apart",
+                            "(" + std::string(70000, 'x') + ")", 1},
+        LongParenthesesCase{"CloseOpenAfter70000",
+                            std::string(70000, 'x') + ")(", 0},
+        LongParenthesesCase{"OpenAfter70000", std::string(70000, 'x') + "(",
+                            0},
+        LongParenthesesCase{"Pairs70000", Repeat("()", 70000), 1},
         // The 16-bit count runs past 32767 to -32768 and back down to 0
         // without meeting -1.
-        LongParenthesesCase{std::string(40000, '(') + std::string(40000, ')'),
+        LongParenthesesCase{"Nest40000Deep",
+                            std::string(40000, '(') + std::string(40000, ')'),
                             1},
-        LongParenthesesCase{std::string(65534, '(') + std::string(65534, ')'),
+        LongParenthesesCase{"Nest65534Deep",
+                            std::string(65534, '(') + std::string(65534, ')'),
                             1},
         // 65535 open at once wrap the count to -1: the walk stops there.
-        LongParenthesesCase{std::string(65535, '(') + std::string(65535, ')'),
-                            0}));
+        LongParenthesesCase{"Nest65535Wraps",
+                            std::string(65535, '(') + std::string(65535, ')'),
+                            0}),
+    ByName());
 
 // On texts of 65535 characters, the longest the 16-bit index of the
 // defined walks covers, the routines give those walks' answers.
@@ -767,6 +920,7 @@ TEST(LongStringTest, MatchesTheDefinedWalksAtTheEndOfTheirRange) {
       std::string(32767, '(') + std::string(32768, ')'),
   };
   for (const std::string& bytes : texts) {
+    SCOPED_TRACE(Quoted(bytes));
     const auto text = ExactCopy(bytes);
     EXPECT_EQ(ValidParenthesesTemplate(text.get()),
               string_loops::ValidParenthesesLoop(text.get()));
@@ -795,8 +949,7 @@ TEST(LongStringTest, SearchTriesEveryWindowOfTheText) {
       {std::string(70000, 'a'), "a", 0, 70000 - 65536},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.text.size()) + " characters, pattern '" +
-                 c.pattern + "'");
+    SCOPED_TRACE(Quoted(c.pattern) + " in " + Quoted(c.text));
     const auto text = ExactCopy(c.text);
     EXPECT_EQ(IndexStringBInStringA(text.get(), c.pattern.c_str()),
               text.get() + c.index);

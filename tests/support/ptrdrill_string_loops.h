@@ -1,10 +1,10 @@
 // The defined loops of ptrdrill's routines whose code walks another way:
 // the substring search and count (their window bound is taken from the two
-// lengths), the one-character scans and the parentheses walk (a wide index
-// instead of a 16-bit one), and the array occurrence count (its fit test is
-// written so that it cannot wrap). Each is written step for step as the
-// routine is defined, with its own widths, and shares no code with the
-// library, so a test can compare the two bit for bit. Test-only.
+// lengths), the one-character scans and the parentheses walk (a pointer or
+// a wide index instead of a 16-bit one), and the array occurrence count (its
+// fit test is written so that it cannot wrap). Each is written step for
+// step as the routine is defined, with its own widths, and shares no code
+// with the library, so a test can compare the two bit for bit. Test-only.
 //
 // The loops with a 16-bit index end only on strings of at most 65535
 // characters; the tests call them on nothing longer.
