@@ -93,35 +93,37 @@ void CheckFloatingPoint(double x, double y, float f, short int p, int n,
   (void)PrimeNumber(n);
   (void)Multiplication(p, static_cast<short int>(n));
 
-  // Module and Divide subtract number / div times for a positive divisor.
+  // Module and Divide count their subtractions a binade at a time, so any
+  // pair ends at once. The loop is compared where it is short: a quotient
+  // brought below 2^17 by a remainder.
+  Require(Divide(x, y) >= 0.0, "Divide counts");
+  (void)Module(x, y);
   double number = x;
-  if (y > 0 && std::isfinite(x) && std::isfinite(y) && x / y > 100000.0) {
-    number = std::fmod(x, 100000.0 * y);
+  if (y > 0 && std::isfinite(x) && std::isfinite(y) && x / y > 0x1p17) {
+    number = std::fmod(x, 0x1p17 * y);
   }
-  const double module = Module(number, y);
-  const double divide = Divide(number, y);
-  Require(divide >= 0.0, "Divide counts");
   const defined_loops::Outcome module_loop =
       defined_loops::Module(number, y, kLoopBudget);
   if (module_loop.finished) {
-    Require(SameBits(module, module_loop.value), "Module as the loop");
+    Require(SameBits(Module(number, y), module_loop.value), "Module as the loop");
   }
   const defined_loops::Outcome divide_loop =
       defined_loops::Divide(number, y, kLoopBudget);
   if (divide_loop.finished) {
-    Require(SameBits(divide, divide_loop.value), "Divide as the loop");
+    Require(SameBits(Divide(number, y), divide_loop.value), "Divide as the loop");
   }
   (void)Module(x, -std::fabs(y));  // a divisor at or below 0 ends at once
   (void)Divide(x, -std::fabs(y));
 
-  // GetDenominator adds the number until the sum is whole: about 1 / |x|
-  // additions for a small fraction. Sums that stay 0 in single precision,
-  // NaN, infinities and large numbers end by themselves.
+  // GetDenominator ends for any number: below 1 its sums are counted a
+  // binade at a time, and above 1 a sum is whole or past the range within
+  // 2^25 additions. The loop is compared on numbers of at least 2^-10.
+  Require(GetDenominator(x) >= 1, "GetDenominator counts from 1");
+  (void)GetCounter(x);
   double fraction = x;
-  if (std::isfinite(x) && std::fabs(x) < 1e-3 && static_cast<float>(x) != 0.0F) {
-    fraction = std::copysign(1e-3, x) + x;
+  if (std::isfinite(x) && std::fabs(x) < 0x1p-10 && static_cast<float>(x) != 0.0F) {
+    fraction = std::copysign(0x1p-10, x) + x;
   }
-  Require(GetDenominator(fraction) >= 1, "GetDenominator counts from 1");
   CheckFractionAgainstLoop(fraction);
   if (std::isnan(x)) {
     Require(GetCounter(x) == 0, "GetCounter of NaN is 0");

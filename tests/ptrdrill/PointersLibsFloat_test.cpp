@@ -1,5 +1,6 @@
 #include "PointersLibs.h"
 
+#include <algorithm>
 #include <bit>
 #include <cfloat>
 #include <climits>
@@ -547,6 +548,175 @@ TEST(SubtractionSweepTest, EqualsTheLoops) {
   }
 }
 
+// div/unit with a fraction of exactly 1/2 in the number's binade: every
+// step there is a tie. About 2^19 steps each.
+TEST(SubtractionSweepTest, TiesEqualTheLoops) {
+  std::mt19937_64 random(5);
+  std::uniform_int_distribution<int> exponent(-1000, 1000);
+  std::uniform_int_distribution<std::uint64_t> amount(std::uint64_t{1} << 33,
+                                                     std::uint64_t{1} << 34);
+  std::uniform_int_distribution<std::uint64_t> mantissa(0, (std::uint64_t{1} << 52) - 1);
+  for (int i = 0; i < 24; ++i) {
+    const int e = exponent(random);
+    const double unit = std::ldexp(1.0, e - 52);
+    const double div = (static_cast<double>(amount(random)) + 0.5) * unit;
+    const double number =
+        std::ldexp(1.0, e) + static_cast<double>(mantissa(random)) * unit;
+    ASSERT_TRUE(ModuleAndDivideAsLoops(number, div))
+        << std::hexfloat << number << ", " << div;
+  }
+}
+
+// A second count of the loop of Module and Divide, independent of the
+// library's: inside a binade it takes the amount of each step from the bits
+// of div (div / unit rounded to nearest, a tie by the parity of the value)
+// and counts the steps of one amount in closed form; a step that leaves the
+// binade is the defined subtraction itself. Checked against the loop below,
+// it counts where the loop cannot run (10^16 steps and more).
+struct Walk {
+  double value;
+  std::uint64_t steps;
+};
+
+Walk CountByRoundingRule(double number, double div, bool strict) {
+  double t = number;
+  std::uint64_t steps = 0;
+  while (strict ? t > div : t >= div) {
+    const double next = t - div;
+    if (next == t) {
+      break;
+    }
+    int e = 0;
+    std::frexp(t, &e);  // t lies in [2^(e-1), 2^e)
+    const int unit_exponent = std::max(e - 53, -1074);
+    const std::uint64_t low = unit_exponent == -1074 ? 0 : std::uint64_t{1} << 52;
+    const auto m = static_cast<std::uint64_t>(std::ldexp(t, -unit_exponent));
+    int div_exponent = 0;
+    const auto div_mantissa = static_cast<std::uint64_t>(
+        std::ldexp(std::frexp(div, &div_exponent), 53));
+    // div / unit = q + r / 2^shift, and half is 2^(shift - 1).
+    const int shift = unit_exponent - (div_exponent - 53);
+    std::uint64_t q = 0;
+    std::uint64_t r = 0;
+    std::uint64_t half = 1;
+    if (shift <= 0) {
+      if (shift < -10) {  // div / unit >= 2^53: no step stays inside
+        t = next;
+        ++steps;
+        continue;
+      }
+      q = div_mantissa << -shift;
+    } else if (shift >= 64) {
+      r = div_mantissa;
+      half = ~std::uint64_t{0};
+    } else {
+      q = div_mantissa >> shift;
+      r = div_mantissa & ((std::uint64_t{1} << shift) - 1);
+      half = std::uint64_t{1} << (shift - 1);
+    }
+    const auto amount = [&](std::uint64_t value) {
+      if (r != half) {
+        return r < half ? q : q + 1;
+      }
+      return (value - q) % 2 == 0 ? q : q + 1;
+    };
+    // A step from value stays inside while value * unit - div >= low * unit;
+    // at the bottom binade Module's test asks for value > div / unit.
+    const std::uint64_t least =
+        strict && low == 0 ? q + 1 : low + q + (r != 0 ? 1 : 0);
+    if (m < least) {
+      t = next;
+      ++steps;
+      continue;
+    }
+    const std::uint64_t first = amount(m);
+    const std::uint64_t after = m - first;
+    ++steps;
+    const std::uint64_t fall = amount(after);
+    std::uint64_t end = after;
+    if (after >= least && fall != 0 && amount(after - fall) == fall) {
+      const std::uint64_t taken = (after - least) / fall + 1;
+      end = after - taken * fall;
+      steps += taken;
+    }
+    t = std::ldexp(static_cast<double>(end), unit_exponent);
+  }
+  return {t, steps};
+}
+
+double DivideByRoundingRule(double number, double div) {
+  const std::uint64_t steps = CountByRoundingRule(number, div, false).steps;
+  return static_cast<double>(std::min(steps, std::uint64_t{1} << 53));
+}
+
+TEST(RoundingRuleTest, EqualsTheLoops) {
+  std::mt19937_64 random(3);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  std::uniform_int_distribution<int> exponent(-1070, 1000);
+  for (int i = 0; i < 3000; ++i) {
+    const double div = std::ldexp(0.5 + unit(random), exponent(random));
+    const double number = div * std::ldexp(unit(random), i % 8 == 0 ? 18 : 12);
+    const auto module = defined_loops::Module(number, div, kBudget);
+    const auto divide = defined_loops::Divide(number, div, kBudget);
+    ASSERT_TRUE(module.finished && divide.finished);
+    ASSERT_TRUE(SameDouble(CountByRoundingRule(number, div, true).value, module.value))
+        << std::hexfloat << number << ", " << div;
+    ASSERT_TRUE(SameDouble(DivideByRoundingRule(number, div), divide.value))
+        << std::hexfloat << number << ", " << div;
+  }
+}
+
+// Loops of 10^15 steps and more.
+class SubtractionWorstCaseTest : public ::testing::TestWithParam<PairCase> {};
+
+TEST_P(SubtractionWorstCaseTest, EqualsTheRoundingRule) {
+  const double number = GetParam().number;
+  const double div = GetParam().div;
+  EXPECT_TRUE(SameDouble(Module(number, div), CountByRoundingRule(number, div, true).value));
+  EXPECT_TRUE(SameDouble(Divide(number, div), DivideByRoundingRule(number, div)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SubtractionWorstCaseTest,
+    ::testing::Values(PairCase{"TenthsFrom1e15", 1e15, 0.1},
+                      PairCase{"TwoHundredsFrom2To60", 0x1p60, 200},
+                      PairCase{"Thirds", 0x1p55, 3},
+                      PairCase{"Sevenths", 1e300, 1e300 / 7 / 0x1p50},
+                      PairCase{"IntoSubnormals", 0x1p-1000, 0x1.8p-1053},
+                      PairCase{"LargestFinite", DBL_MAX, 0x1p972}),
+    PairName);
+
+TEST(SubtractionWorstCaseTest, KnownValues) {
+  // Every step is exact: 10^15 of them.
+  EXPECT_TRUE(SameDouble(Module(1e15, 1), 1));
+  EXPECT_TRUE(SameDouble(Divide(1e15, 1), 1e15));
+  // From 2^55, 1 + 2^52 steps of 4 reach 2^54 (3 rounds to 4), then 2^51
+  // of 4 reach 2^53 (3/2 units is a tie, and 2 keeps the mantissa even),
+  // then exact steps of 3 leave 2 (2^53 is 2 modulo 3). The count passes
+  // 2^53 on the way and stays there.
+  EXPECT_TRUE(SameDouble(Module(0x1p55, 3), 2));
+  EXPECT_TRUE(SameDouble(Divide(0x1p55, 3), 0x1p53));
+  EXPECT_TRUE(SameDouble(Divide(0x1p53, 1), 0x1p53));
+  EXPECT_TRUE(SameDouble(Divide(0x1p53 + 2, 1), 0x1p53));
+  EXPECT_TRUE(SameDouble(Divide(0x1p53 - 1, 1), 0x1p53 - 1));
+}
+
+// Pairs of every magnitude, with quotients up to 2^60.
+TEST(SubtractionWorstCaseTest, SweepEqualsTheRoundingRule) {
+  std::mt19937_64 random(17);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  std::uniform_int_distribution<int> exponent(-1070, 960);
+  std::uniform_int_distribution<int> quotient(0, 60);
+  for (int i = 0; i < 3000; ++i) {
+    const double div = std::ldexp(0.5 + unit(random), exponent(random));
+    const double number = div * std::ldexp(1.0 + unit(random), quotient(random));
+    ASSERT_TRUE(SameDouble(Module(number, div), CountByRoundingRule(number, div, true).value))
+        << std::hexfloat << number << ", " << div;
+    ASSERT_TRUE(SameDouble(Divide(number, div), DivideByRoundingRule(number, div)))
+        << std::hexfloat << number << ", " << div;
+  }
+}
+
 class FractionLoopTest : public ::testing::TestWithParam<PairCase> {};
 
 TEST_P(FractionLoopTest, EqualsTheLoop) {
@@ -629,6 +799,69 @@ TEST(FractionSweepTest, EqualsTheLoop) {
     }
     ASSERT_TRUE(FractionAsLoop(x, 1 << 17)) << std::hexfloat << x;
   }
+}
+
+// Sums below 1, counted a binade at a time: fractions a / b below 1 with b
+// up to 4096, and their double neighbours, where the loop ends within 2^15
+// additions.
+TEST(FractionSweepTest, BelowOneEqualsTheLoop) {
+  std::mt19937_64 random(13);
+  std::uniform_int_distribution<int> denominator(2, 4096);
+  std::uniform_int_distribution<int> nudge(-2, 2);
+  for (int i = 0; i < 3000; ++i) {
+    const int b = denominator(random);
+    const int a = std::uniform_int_distribution<int>(1, b - 1)(random);
+    double x = static_cast<double>(i % 2 == 0 ? a : -a) / b;
+    for (int n = nudge(random); n != 0; n += n > 0 ? -1 : 1) {
+      x = std::nextafter(x, n > 0 ? kInf : -kInf);
+    }
+    if (defined_loops::AddUntilWhole(x, 1 << 15).finished) {
+      ASSERT_TRUE(FractionAsLoop(x, 1 << 15)) << std::hexfloat << x;
+    }
+  }
+}
+
+class FractionBelowOneTest : public ::testing::TestWithParam<PairCase> {};
+
+TEST_P(FractionBelowOneTest, EqualsTheLoop) {
+  EXPECT_TRUE(FractionAsLoop(GetParam().number, std::int64_t{1} << 25));
+}
+
+// Sums that pass many binades below 1 before they can be whole.
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FractionBelowOneTest,
+    ::testing::Values(
+        PairCase{"Millionth", 1e-6, 0}, PairCase{"NegativeMillionth", -1e-6, 0},
+        // Exact sums: the 2^20th is 1.
+        PairCase{"PowerOfTwo", 0x1p-20, 0},
+        // Every step from 2^-19 on is a tie between two multiples of the
+        // unit, taken to the even one.
+        PairCase{"Ties", 0x1p-20 + 0x1p-72, 0},
+        PairCase{"TiesFromOdd", 0x1p-20 + 0x1p-72 + 0x1p-73, 0},
+        // Larger than 2^-24: the first sum past 1 misses the narrowing's
+        // reach, and the search goes on above 1.
+        PairCase{"PastOne", 1.1e-7, 0}, PairCase{"Third", 1.0 / 3, 0},
+        PairCase{"JustBelowOne", 1 - 0x1p-53, 0}),
+    PairName);
+
+// Searches too long for the loop here; each value was checked once against
+// it (up to 2^31 additions).
+TEST(FractionWorstCaseTest, KnownValues) {
+  EXPECT_EQ(GetDenominator(1e-9), 1000000008);
+  EXPECT_EQ(GetCounter(1e-9), 1);
+  EXPECT_EQ(GetDenominator(-1e-9), 1000000008);
+  EXPECT_EQ(GetCounter(-1e-9), -1);
+  // The sum of 2^31 - 1 copies is still below 1: the count stops there.
+  EXPECT_EQ(GetDenominator(1e-30), INT_MAX);
+  EXPECT_EQ(GetCounter(1e-30), 0);
+  EXPECT_EQ(GetDenominator(0x1.0000000000001p-149), INT_MAX);
+  EXPECT_EQ(GetCounter(0x1.0000000000001p-149), 0);
+  EXPECT_EQ(GetDenominator(0x1p-31), INT_MAX);  // exact sums, 1 - 2^-31
+  EXPECT_EQ(GetDenominator(0x1.00000002p-31), INT_MAX);
+  EXPECT_EQ(GetCounter(0x1.00000002p-31), 0);
+  // Exact sums of 3 * 2^-32: the first at least 1 is 1 + 2^-31, whole.
+  EXPECT_EQ(GetDenominator(0x1.8p-31), 1431655766);
+  EXPECT_EQ(GetCounter(0x1.8p-31), 1);
 }
 
 class SqrtLoopTest : public ::testing::TestWithParam<PairCase> {};
