@@ -34,6 +34,9 @@
 // weighs on both sides; its inputs pass through Opaque, so the compiler can
 // neither fold nor shorten it (without fast-math it may not reassociate
 // floating-point operations either).
+#include <algorithm>
+#include <array>
+#include <cstdio>
 #include <cstring>
 
 #include <benchmark/benchmark.h>
@@ -251,6 +254,83 @@ void BM_GetDenominator(benchmark::State& state) {
 
 BENCHMARK(BM_GetDenominator_chain);
 BENCHMARK(BM_GetDenominator);
+
+// ---------------------------------------------------------------------------
+// Worst cases
+// ---------------------------------------------------------------------------
+
+// Calls whose loops take 10^15 steps or more, or 2^31 additions, answered a
+// binade at a time. Each shows its result in the label and reports
+// `vs_chain`, its time per call as a multiple of one dependent chain of 10
+// million additions timed in the same process (the median of five runs,
+// `chain_ms`); the target is at most 5.
+constexpr int kLongChainAdditions = 10'000'000;
+
+double MedianLongChainSeconds() {
+  const auto call_chain = [] {
+    Keep(AdditionChain(Opaque(1e-9), Opaque(kLongChainAdditions)));
+  };
+  std::array<double, 5> seconds{};
+  for (double& run : seconds) {
+    run = bench_support::BatchSeconds(call_chain, 1);
+  }
+  std::sort(seconds.begin(), seconds.end());
+  return seconds[2];
+}
+
+template <typename Call>
+void SetWorstCaseCounters(benchmark::State& state, const char* result,
+                          const Call& call) {
+  state.SetLabel(result);
+  long calls = 1;
+  while (calls < (1L << 20) && bench_support::BatchSeconds(call, calls) < 1e-3) {
+    calls *= 2;
+  }
+  const double per_call =
+      bench_support::BatchSeconds(call, calls) / static_cast<double>(calls);
+  const double chain = MedianLongChainSeconds();
+  state.counters["chain_ms"] = chain * 1e3;
+  state.counters["vs_chain"] = per_call / chain;
+}
+
+void BM_WorstCase_Module(benchmark::State& state, double number, double div) {
+  const auto call = [number, div] { Keep(Module(Opaque(number), Opaque(div))); };
+  for (auto _ : state) {
+    call();
+  }
+  char result[64];
+  std::snprintf(result, sizeof result, "Module = %.17g", Module(number, div));
+  SetWorstCaseCounters(state, result, call);
+}
+
+void BM_WorstCase_Divide(benchmark::State& state, double number, double div) {
+  const auto call = [number, div] { Keep(Divide(Opaque(number), Opaque(div))); };
+  for (auto _ : state) {
+    call();
+  }
+  char result[64];
+  std::snprintf(result, sizeof result, "Divide = %.17g", Divide(number, div));
+  SetWorstCaseCounters(state, result, call);
+}
+
+void BM_WorstCase_GetDenominator(benchmark::State& state, double number) {
+  const auto call = [number] { Keep(GetDenominator(Opaque(number))); };
+  for (auto _ : state) {
+    call();
+  }
+  char result[64];
+  std::snprintf(result, sizeof result, "GetDenominator = %d, GetCounter = %d",
+                GetDenominator(number), GetCounter(number));
+  SetWorstCaseCounters(state, result, call);
+}
+
+BENCHMARK_CAPTURE(BM_WorstCase_Module, 1e15_by_1, 1e15, 1.0);
+BENCHMARK_CAPTURE(BM_WorstCase_Divide, 1e15_by_1, 1e15, 1.0);
+BENCHMARK_CAPTURE(BM_WorstCase_Module, 1e15_by_0.1, 1e15, 0.1);
+BENCHMARK_CAPTURE(BM_WorstCase_Divide, 1e15_by_0.1, 1e15, 0.1);
+BENCHMARK_CAPTURE(BM_WorstCase_Module, 2pow60_by_200, 0x1p60, 200.0);
+BENCHMARK_CAPTURE(BM_WorstCase_GetDenominator, 1e-30, 1e-30);
+BENCHMARK_CAPTURE(BM_WorstCase_GetDenominator, 1e-9, 1e-9);
 
 // ---------------------------------------------------------------------------
 // Integer loops

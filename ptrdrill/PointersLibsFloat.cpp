@@ -4,6 +4,7 @@
 // are counted a binade at a time instead of a step at a time; the results
 // are those of the loops, bit for bit (the argument is given with each).
 // The whole test of GetDenominator decides most sums from their bits.
+#include <algorithm>
 #include <bit>
 #include <climits>
 #include <cmath>
@@ -16,9 +17,9 @@
 namespace {
 
 // The binade of a positive finite double `t` as far as rounding goes: the
-// doubles from `low` up to 2 * low are the multiples of `unit`, and so is
-// every result that rounds into that span. Below 2^-1021 the subnormals and
-// the lowest normal binade share the unit 2^-1074, and `low` is 0.
+// doubles from `low` up to low + 2^52 * unit (2 * low, for a normal `t`) are
+// the multiples of `unit` there, and so is every result that rounds into
+// that span. The subnormals form one binade from 0, with the unit 2^-1074.
 struct Binade {
   double low;
   double unit;
@@ -26,7 +27,7 @@ struct Binade {
 
 Binade BinadeOf(double t) {
   const std::uint64_t biased = std::bit_cast<std::uint64_t>(t) >> 52;
-  if (biased <= 1) {
+  if (biased == 0) {
     return {0.0, std::numeric_limits<double>::denorm_min()};
   }
   const double low = std::bit_cast<double>(biased << 52);
@@ -36,11 +37,12 @@ Binade BinadeOf(double t) {
 // The loop of Module (`strict`: while the value is greater than `div`) and
 // of Divide (while it is at least `div`): `div` is subtracted from `number`,
 // stopping also before a subtraction that would not change the value.
-// Writes the number of subtractions to `*steps` and returns the value left.
-// `div` must be greater than 0.
+// Returns the value left and the number of subtractions. `div` must be
+// greater than 0.
 //
-// Inside a binade [L, 2L) with unit u, a value t = m * u with t - div >= L
-// becomes the multiple of u nearest to t - div: t falls by k * u, k being
+// Inside a binade from L with unit u (BinadeOf), a value t = m * u with
+// t - div >= L becomes the multiple of u nearest to t - div: t falls by
+// k * u, k being
 // div / u rounded to an integer, at an exact half the one of its two
 // neighbours that leaves m - k even. So every such step falls by the same
 // amount, except at a half, where it depends on the parity of m; but each
@@ -49,8 +51,12 @@ Binade BinadeOf(double t) {
 // of the next, as long as t - div >= L: they are counted at once. Steps that
 // leave the binade are taken one at a time, so a binade costs a few steps
 // and the value passes at most about 2100 of them.
-double SubtractWhile(double number, double div, bool strict,
-                     std::uint64_t* steps) {
+struct Walk {
+  double value;
+  std::uint64_t steps;
+};
+
+Walk SubtractWhile(double number, double div, bool strict) {
   double temp_number = number;
   std::uint64_t count = 0;
   bool settled = false;  // the last step stayed in its binade
@@ -64,9 +70,11 @@ double SubtractWhile(double number, double div, bool strict,
     // (from infinities) fails the test.
     const bool inside = temp_number - binade.low >= div;
     if (inside && settled) {
-      // In units: `room` above the binade, the step `fall`, and div. Step i
-      // (from 0) stays inside while room - i * fall >= ceil(div / unit); at
-      // the bottom binade, where low is 0, Module's test asks for more.
+      // In units: the `room` from low up to the value, the `fall` of the
+      // next step, and div. Step i (from 0) stays inside while
+      // room - i * fall >= ceil(div / unit), which also passes the loop
+      // test, except in the subnormals (low 0), where Module's strict test
+      // asks for one unit more.
       const double units = div / binade.unit;
       const auto room = static_cast<std::uint64_t>(
           (temp_number - binade.low) / binade.unit);
@@ -85,8 +93,7 @@ double SubtractWhile(double number, double div, bool strict,
     temp_number = next;
     ++count;
   }
-  *steps = count;
-  return temp_number;
+  return {temp_number, count};
 }
 
 // Whether the search of GetDenominator ends at the running sum `t`: the sum
@@ -154,18 +161,21 @@ struct Search {
 // 0, its narrowing is not), so while the sums stay below 1 no test is
 // needed, and they are counted a binade at a time as in SubtractWhile, on
 // magnitudes (rounding is symmetric): inside [L, 2L) with unit u, a step from
-// t with t + |number| < 2L becomes a multiple of u in [L, 2L], by the same
-// amount as the next, once one such step ended inside the binade. Steps that
-// leave the binade are taken one at a time. Each step adds more than half a
+// t = m * u with t + |number| < 2L becomes the nearest multiple of u in
+// [L, 2L], and once one such step has been taken (leaving m even at a tie),
+// every further one adds what the next does. A step that ends on 2L leaves
+// an even multiple of the unit above, which serves the binade above alike.
+// Steps that leave the binade are taken one at a time. Each step adds more than half a
 // unit (a sum of at most 2^31 copies is less than 2^53 * |number|), so every
-// step moves the sum.
+// step moves the sum. From 2^-10 on, the sums reach 1 within 1024 additions,
+// fewer than this bookkeeping would save, and are all tested as they come.
 Search AddUntilWhole(double number) {
   double temp_number = number;
   int count = 1;
   const double step = std::fabs(number);
-  if (step > 0x1p-150 && step < 1.0) {
+  if (step > 0x1p-150 && step < 0x1p-10) {
     double sum = step;
-    bool settled = false;  // the last step ended inside its binade
+    bool settled = false;  // the last step was one inside its binade
     while (sum < 1.0 && count < INT_MAX) {
       const double next = sum + step;
       const Binade binade = BinadeOf(sum);
@@ -179,15 +189,14 @@ Search AddUntilWhole(double number) {
             static_cast<std::uint64_t>((next - sum) / binade.unit);
         const auto least =
             static_cast<std::uint64_t>(std::floor(step / binade.unit) + 1.0);
-        const std::uint64_t left = static_cast<std::uint64_t>(INT_MAX - count);
-        std::uint64_t taken = (room - least) / rise + 1;
-        taken = taken < left ? taken : left;
+        const std::uint64_t taken = std::min<std::uint64_t>(
+            (room - least) / rise + 1, static_cast<std::uint64_t>(INT_MAX - count));
         sum += static_cast<double>(taken * rise) * binade.unit;
         count += static_cast<int>(taken);
         settled = false;
         continue;
       }
-      settled = inside && next < top;
+      settled = inside;
       sum = next;
       ++count;
     }
@@ -283,8 +292,7 @@ double Module(double number, double div) {
   if (!(div > 0.0)) {
     return number;
   }
-  std::uint64_t steps = 0;
-  return SubtractWhile(number, div, true, &steps);
+  return SubtractWhile(number, div, true).value;
 }
 
 int Multiplication(short int number1, short int multiply) {
@@ -307,12 +315,10 @@ double Divide(double number, double div) {
   if (!(div > 0.0)) {
     return 0.0;
   }
-  std::uint64_t steps = 0;
-  SubtractWhile(number, div, false, &steps);
   // The count grows by 1.0 a step and is exact up to 2^53, where adding 1.0
   // rounds back to 2^53.
-  constexpr std::uint64_t kExactCounts = std::uint64_t{1} << 53;
-  return static_cast<double>(steps < kExactCounts ? steps : kExactCounts);
+  return static_cast<double>(std::min(SubtractWhile(number, div, false).steps,
+                                      std::uint64_t{1} << 53));
 }
 
 short unsigned int SumInArray(const int* array, unsigned int size, int sum) {

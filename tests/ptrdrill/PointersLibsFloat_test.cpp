@@ -801,22 +801,23 @@ TEST(FractionSweepTest, EqualsTheLoop) {
   }
 }
 
-// Sums below 1, counted a binade at a time: fractions a / b below 1 with b
-// up to 4096, and their double neighbours, where the loop ends within 2^15
-// additions.
+// Sums below 1, counted a binade at a time: fractions a / (b * 2^k) with
+// b up to 16 and k from 10 to 13, whole after at most 2^17 additions, and
+// their double neighbours where the loop ends as soon.
 TEST(FractionSweepTest, BelowOneEqualsTheLoop) {
   std::mt19937_64 random(13);
-  std::uniform_int_distribution<int> denominator(2, 4096);
+  std::uniform_int_distribution<int> denominator(1, 16);
+  std::uniform_int_distribution<int> power(10, 13);
   std::uniform_int_distribution<int> nudge(-2, 2);
-  for (int i = 0; i < 3000; ++i) {
+  for (int i = 0; i < 1500; ++i) {
     const int b = denominator(random);
-    const int a = std::uniform_int_distribution<int>(1, b - 1)(random);
-    double x = static_cast<double>(i % 2 == 0 ? a : -a) / b;
+    const int a = std::uniform_int_distribution<int>(1, b)(random);
+    double x = std::ldexp(static_cast<double>(i % 2 == 0 ? a : -a) / b, -power(random));
     for (int n = nudge(random); n != 0; n += n > 0 ? -1 : 1) {
       x = std::nextafter(x, n > 0 ? kInf : -kInf);
     }
-    if (defined_loops::AddUntilWhole(x, 1 << 15).finished) {
-      ASSERT_TRUE(FractionAsLoop(x, 1 << 15)) << std::hexfloat << x;
+    if (defined_loops::AddUntilWhole(x, 1 << 17).finished) {
+      ASSERT_TRUE(FractionAsLoop(x, 1 << 17)) << std::hexfloat << x;
     }
   }
 }
@@ -840,7 +841,18 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{"TiesFromOdd", 0x1p-20 + 0x1p-72 + 0x1p-73, 0},
         // Larger than 2^-24: the first sum past 1 misses the narrowing's
         // reach, and the search goes on above 1.
-        PairCase{"PastOne", 1.1e-7, 0}, PairCase{"Third", 1.0 / 3, 0},
+        // A unit or two off 2^-20 and 2^-16 (ties in some binades, the
+        // 2^20th sum within units of 1): a sum that is a unit off reaches 1
+        // one copy early or late.
+        PairCase{"UnitBelowPowerOfTwo", 0x1.fffffffffffffp-21, 0},
+        PairCase{"TwoUnitsBelowPowerOfTwo", 0x1.ffffffffffffep-21, 0},
+        PairCase{"UnitAbovePowerOfTwo", 0x1.0000000000001p-20, 0},
+        PairCase{"UnitBelowSixteenth", -0x1.fffffffffffffp-17, 0},
+        PairCase{"ThirdOfPowerOfTwo", 0x1.5555555555555p-18, 0},
+        PairCase{"PastOne", 1.1e-7, 0},
+        // Each side of 2^-10, where the counting by binades begins.
+        PairCase{"BelowTwoToMinus10", 0x1.fffffffffffffp-11, 0},
+        PairCase{"TwoToMinus10", 0x1p-10, 0},
         PairCase{"JustBelowOne", 1 - 0x1p-53, 0}),
     PairName);
 
