@@ -178,19 +178,24 @@ Search AddUntilWhole(double number) {
     bool settled = false;  // the last step was one inside its binade
     while (sum < 1.0 && count < INT_MAX) {
       const double next = sum + step;
+      // In units of the binade: the `room` from the sum up to its top (exact:
+      // both are multiples of the unit), and the least room for a step that
+      // stays below the top, more than step / unit.
       const Binade binade = BinadeOf(sum);
-      const double top = 2.0 * binade.low;
-      const bool inside = top - sum > step;  // exact: below `top`, in units
+      const auto room =
+          static_cast<std::uint64_t>((2.0 * binade.low - sum) / binade.unit);
+      const auto least =
+          static_cast<std::uint64_t>(std::floor(step / binade.unit) + 1.0);
+      const bool inside = room >= least;
       if (inside && settled) {
-        // Step i (from 0) stays inside while room - i * rise > step / unit.
-        const auto room =
-            static_cast<std::uint64_t>((top - sum) / binade.unit);
+        // Step i (from 0) stays inside while room - i * rise >= least. The
+        // count stops one step short of the last such step, so that the
+        // steps next to the top, where a sum may round onto the binade
+        // above, are all taken one at a time.
         const auto rise =
             static_cast<std::uint64_t>((next - sum) / binade.unit);
-        const auto least =
-            static_cast<std::uint64_t>(std::floor(step / binade.unit) + 1.0);
         const std::uint64_t taken = std::min<std::uint64_t>(
-            (room - least) / rise + 1, static_cast<std::uint64_t>(INT_MAX - count));
+            (room - least) / rise, static_cast<std::uint64_t>(INT_MAX - count));
         sum += static_cast<double>(taken * rise) * binade.unit;
         count += static_cast<int>(taken);
         settled = false;

@@ -849,6 +849,10 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{"UnitAbovePowerOfTwo", 0x1.0000000000001p-20, 0},
         PairCase{"UnitBelowSixteenth", -0x1.fffffffffffffp-17, 0},
         PairCase{"ThirdOfPowerOfTwo", 0x1.5555555555555p-18, 0},
+        // Every step in [1/2, 1) is a tie, and the sums enter that binade
+        // on an odd multiple of its unit: the first step there adds one
+        // unit more than the others. The sums reach 1 within 2^-37 of it.
+        PairCase{"TiesEnteredOnAnOddUnit", 0x1.000120018p-21, 0},
         PairCase{"PastOne", 1.1e-7, 0},
         // Each side of 2^-10, where the counting by binades begins.
         PairCase{"BelowTwoToMinus10", 0x1.fffffffffffffp-11, 0},
