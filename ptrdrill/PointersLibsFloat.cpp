@@ -34,28 +34,27 @@ Binade BinadeOf(double t) {
   return {low, low * 0x1p-52};
 }
 
-// The loop of Module (`strict`: while the value is greater than `div`) and
-// of Divide (while it is at least `div`): `div` is subtracted from `number`,
-// stopping also before a subtraction that would not change the value.
-// Returns the value left and the number of subtractions. `div` must be
-// greater than 0.
-//
-// Inside a binade from L with unit u (BinadeOf), a value t = m * u with
-// t - div >= L becomes the multiple of u nearest to t - div: t falls by
-// k * u, k being
-// div / u rounded to an integer, at an exact half the one of its two
-// neighbours that leaves m - k even. So every such step falls by the same
-// amount, except at a half, where it depends on the parity of m; but each
-// step leaves m even there, and from an even m it is the same amount again.
-// Once one such step has been taken, every further one falls by the amount
-// of the next, as long as t - div >= L: they are counted at once. Steps that
-// leave the binade are taken one at a time, so a binade costs a few steps
-// and the value passes at most about 2100 of them.
+// The value a subtraction walk leaves and its number of steps.
 struct Walk {
   double value;
   std::uint64_t steps;
 };
 
+// The loop of Module (`strict`: while the value is greater than `div`) and
+// of Divide (while it is at least `div`): `div` is subtracted from `number`,
+// stopping also before a subtraction that would not change the value.
+// `div` must be greater than 0.
+//
+// Inside a binade from L with unit u (BinadeOf), a value t = m * u with
+// t - div >= L becomes the multiple of u nearest to t - div: t falls by
+// k * u, k being div / u rounded to an integer, at an exact half the one of
+// its two neighbours that leaves m - k even. So every such step falls by the
+// same amount, except at a half, where it depends on the parity of m; but
+// each step leaves m even there, and from an even m it is the same amount
+// again. Once one such step has been taken, every further one falls by the
+// amount of the next, as long as t - div >= L: they are counted at once.
+// Steps that leave the binade are taken one at a time, so a binade costs a
+// few steps, and the value passes at most about 2100 binades.
 Walk SubtractWhile(double number, double div, bool strict) {
   double temp_number = number;
   std::uint64_t count = 0;
@@ -163,12 +162,13 @@ struct Search {
 // magnitudes (rounding is symmetric): inside [L, 2L) with unit u, a step from
 // t = m * u with t + |number| < 2L becomes the nearest multiple of u in
 // [L, 2L], and once one such step has been taken (leaving m even at a tie),
-// every further one adds what the next does. A step that ends on 2L leaves
-// an even multiple of the unit above, which serves the binade above alike.
-// Steps that leave the binade are taken one at a time. Each step adds more than half a
-// unit (a sum of at most 2^31 copies is less than 2^53 * |number|), so every
-// step moves the sum. From 2^-10 on, the sums reach 1 within 1024 additions,
-// fewer than this bookkeeping would save, and are all tested as they come.
+// every further one adds what the next does. A step that rounds up to 2L
+// leaves an even multiple of the unit above, which serves that binade
+// alike. Steps that leave the binade are taken one at a time. Each step adds
+// more than half a unit (a sum of at most 2^31 copies is less than
+// 2^53 * |number|), so every step moves the sum. From 2^-10 on, the sums
+// reach 1 within 1024 additions, fewer than this bookkeeping would save, and
+// are all tested as they come.
 Search AddUntilWhole(double number) {
   double temp_number = number;
   int count = 1;
@@ -189,9 +189,8 @@ Search AddUntilWhole(double number) {
       const bool inside = room >= least;
       if (inside && settled) {
         // Step i (from 0) stays inside while room - i * rise >= least. The
-        // count stops one step short of the last such step, so that the
-        // steps next to the top, where a sum may round onto the binade
-        // above, are all taken one at a time.
+        // count stops a step short of the last such step: that one, next to
+        // the top, is taken one at a time like the steps after it.
         const auto rise =
             static_cast<std::uint64_t>((next - sum) / binade.unit);
         const std::uint64_t taken = std::min<std::uint64_t>(
