@@ -21,8 +21,9 @@
 //                        comparison and the choice of the end to move are
 //                        what the routine may add. One step is one pass.
 //   Module(number, div)  number / div dependent subtractions t = t - div.
-//                        One step is one subtraction; the loop test is what
-//                        the routine adds.
+//                        One step is one subtraction. The routine counts
+//                        them a binade at a time, so its ratio lies far
+//                        below 1 (so does Divide's).
 //   Divide(number, div)  the same subtractions, and beside them the count
 //                        c = c + 1.0 (a second chain of as many additions,
 //                        independent of the first). One step is one of each.

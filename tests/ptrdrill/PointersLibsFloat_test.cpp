@@ -258,6 +258,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SubtractionCase{1e300, 1e-300, 1e300, 0},
                       SubtractionCase{kInf, 1, kInf, 0},
                       SubtractionCase{5, kInf, 5, 0},
+                      // inf - inf is NaN: one step, then the test fails.
+                      SubtractionCase{kInf, kInf, kInf, 1},
                       // 2^53 + 4 - 1 is a tie that rounds back to 2^53 + 4;
                       // from 2^53 + 6 the first tie goes down to it.
                       SubtractionCase{0x1p53 + 4, 1, 0x1p53 + 4, 0},
@@ -469,9 +471,9 @@ std::string CaseName(const ::testing::TestParamInfo<int>& info) {
   return "Quotient" + std::to_string(info.param);
 }
 
-// Quotients 1 to 20, whole and with a rest, exact and rounding divisors:
-// none, one and several whole blocks of subtractions and the steps after
-// them.
+// Quotients 1 to 20, whole, with a rest and just short of whole, by exact,
+// rounding and subnormal divisors: the few steps of a binade, counted or
+// taken one at a time, and the strict and non-strict ends of the loops.
 class SubtractionQuotientTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(SubtractionQuotientTest, EqualsTheLoops) {
@@ -686,7 +688,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PairCase{"LargestFinite", DBL_MAX, 0x1p972}),
     PairName);
 
-TEST(SubtractionWorstCaseTest, KnownValues) {
+TEST(SubtractionKnownValuesTest, TakeTheLoopsRoundings) {
   // Every step is exact: 10^15 of them.
   EXPECT_TRUE(SameDouble(Module(1e15, 1), 1));
   EXPECT_TRUE(SameDouble(Divide(1e15, 1), 1e15));
@@ -702,7 +704,7 @@ TEST(SubtractionWorstCaseTest, KnownValues) {
 }
 
 // Pairs of every magnitude, with quotients up to 2^60.
-TEST(SubtractionWorstCaseTest, SweepEqualsTheRoundingRule) {
+TEST(SubtractionRuleSweepTest, EqualsTheRoundingRule) {
   std::mt19937_64 random(17);
   std::uniform_real_distribution<double> unit(0.0, 1.0);
   std::uniform_int_distribution<int> exponent(-1070, 960);
