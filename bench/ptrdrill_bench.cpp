@@ -21,8 +21,9 @@
 //                        comparison and the choice of the end to move are
 //                        what the routine may add. One step is one pass.
 //   Module(number, div)  number / div dependent subtractions t = t - div.
-//                        One step is one subtraction; the loop test is what
-//                        the routine adds.
+//                        One step is one subtraction. The routine counts
+//                        them a binade at a time, so its ratio lies far
+//                        below 1 (so does Divide's).
 //   Divide(number, div)  the same subtractions, and beside them the count
 //                        c = c + 1.0 (a second chain of as many additions,
 //                        independent of the first). One step is one of each.
@@ -34,7 +35,10 @@
 // weighs on both sides; its inputs pass through Opaque, so the compiler can
 // neither fold nor shorten it (without fast-math it may not reassociate
 // floating-point operations either).
+#include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -255,6 +259,83 @@ BENCHMARK(BM_GetDenominator_chain);
 BENCHMARK(BM_GetDenominator);
 
 // ---------------------------------------------------------------------------
+// Worst cases
+// ---------------------------------------------------------------------------
+
+// Calls whose loops take 10^15 steps or more, or 2^31 additions, answered a
+// binade at a time. Each shows its result in the label and reports
+// `vs_chain`, its time per call as a multiple of one dependent chain of 10
+// million additions timed in the same process (the median of five runs,
+// `chain_ms`); the target is at most 5.
+constexpr int kLongChainAdditions = 10'000'000;
+
+double MedianLongChainSeconds() {
+  const auto call_chain = [] {
+    Keep(AdditionChain(Opaque(1e-9), Opaque(kLongChainAdditions)));
+  };
+  std::array<double, 5> seconds{};
+  for (double& run : seconds) {
+    run = bench_support::BatchSeconds(call_chain, 1);
+  }
+  std::sort(seconds.begin(), seconds.end());
+  return seconds[2];
+}
+
+template <typename Call>
+void SetWorstCaseCounters(benchmark::State& state, const char* result,
+                          const Call& call) {
+  state.SetLabel(result);
+  long calls = 1;
+  while (calls < (1L << 20) && bench_support::BatchSeconds(call, calls) < 1e-3) {
+    calls *= 2;
+  }
+  const double per_call =
+      bench_support::BatchSeconds(call, calls) / static_cast<double>(calls);
+  const double chain = MedianLongChainSeconds();
+  state.counters["chain_ms"] = chain * 1e3;
+  state.counters["vs_chain"] = per_call / chain;
+}
+
+void BM_WorstCase_Module(benchmark::State& state, double number, double div) {
+  const auto call = [number, div] { Keep(Module(Opaque(number), Opaque(div))); };
+  for (auto _ : state) {
+    call();
+  }
+  char result[64];
+  std::snprintf(result, sizeof result, "Module = %.17g", Module(number, div));
+  SetWorstCaseCounters(state, result, call);
+}
+
+void BM_WorstCase_Divide(benchmark::State& state, double number, double div) {
+  const auto call = [number, div] { Keep(Divide(Opaque(number), Opaque(div))); };
+  for (auto _ : state) {
+    call();
+  }
+  char result[64];
+  std::snprintf(result, sizeof result, "Divide = %.17g", Divide(number, div));
+  SetWorstCaseCounters(state, result, call);
+}
+
+void BM_WorstCase_GetDenominator(benchmark::State& state, double number) {
+  const auto call = [number] { Keep(GetDenominator(Opaque(number))); };
+  for (auto _ : state) {
+    call();
+  }
+  char result[64];
+  std::snprintf(result, sizeof result, "GetDenominator = %d, GetCounter = %d",
+                GetDenominator(number), GetCounter(number));
+  SetWorstCaseCounters(state, result, call);
+}
+
+BENCHMARK_CAPTURE(BM_WorstCase_Module, 1e15_by_1, 1e15, 1.0);
+BENCHMARK_CAPTURE(BM_WorstCase_Divide, 1e15_by_1, 1e15, 1.0);
+BENCHMARK_CAPTURE(BM_WorstCase_Module, 1e15_by_0.1, 1e15, 0.1);
+BENCHMARK_CAPTURE(BM_WorstCase_Divide, 1e15_by_0.1, 1e15, 0.1);
+BENCHMARK_CAPTURE(BM_WorstCase_Module, 2pow60_by_200, 0x1p60, 200.0);
+BENCHMARK_CAPTURE(BM_WorstCase_GetDenominator, 1e-30, 1e-30);
+BENCHMARK_CAPTURE(BM_WorstCase_GetDenominator, 1e-9, 1e-9);
+
+// ---------------------------------------------------------------------------
 // Integer loops
 // ---------------------------------------------------------------------------
 
@@ -333,23 +414,18 @@ BENCHMARK(BM_RemoveAllStringBFromStringA);
 }  // namespace
 
 // ---------------------------------------------------------------------------
-// WorstCase: the string walks on a text of 70,000 characters
+// Worst cases of the string walks: a text of 70,000 characters
 //
 // Each call walks the whole text: what it looks for is at the very end (or,
 // for the parentheses, the text balances only there), 4,464 characters past
-// the 65,536 that a 16-bit index can reach. The counter `ratio` is the
-// call's time as a multiple of a dependent chain of 10 million additions
-// timed in the same process (MedianTimeRatio); each must stay below 5.
+// the 65,536 that a 16-bit index can reach. Reported like the worst cases
+// above: the result in the label, `vs_chain` against the chain of 10 million
+// additions.
 // ---------------------------------------------------------------------------
 
 namespace {
 
 constexpr std::size_t kLongTextLength = 70000;
-constexpr int kTenMillion = 10000000;
-
-void CallTenMillionAdditions() {
-  Keep(AdditionChain(Opaque(1.0 / 7), Opaque(kTenMillion)));
-}
 
 // kLongTextLength characters: `first`, then `fill`, then `last`.
 std::string LongText(char first, char fill, const char* last) {
@@ -359,66 +435,62 @@ std::string LongText(char first, char fill, const char* last) {
   return text;
 }
 
-void BM_WorstCase_TenMillionAdditions(benchmark::State& state) {
-  for (auto _ : state) {
-    CallTenMillionAdditions();
-  }
-  SetStepCounters(state, kTenMillion);
-}
-BENCHMARK(BM_WorstCase_TenMillionAdditions)->Unit(benchmark::kMillisecond);
-
-// Times `call` and reports its ratio to the 10-million-addition chain.
+// Times `call`, shows `name = result` and reports it against the chain.
 template <typename Call>
-void RunLongTextWalk(benchmark::State& state, const Call& call) {
+void RunLongTextWalk(benchmark::State& state, const char* name,
+                     long long result, const Call& call) {
   for (auto _ : state) {
     call();
   }
-  SetRatioCounters(state, static_cast<double>(kLongTextLength), call,
-                   CallTenMillionAdditions);
+  char label[64];
+  std::snprintf(label, sizeof label, "%s = %lld", name, result);
+  SetWorstCaseCounters(state, label, call);
 }
 
 void BM_WorstCase_CharInString(benchmark::State& state) {
   const std::string text = LongText('a', 'a', "b");
-  RunLongTextWalk(state, [&text] {
-    Keep(CharInString(Opaque(text.c_str()), Opaque('b')));
-  });
+  RunLongTextWalk(state, "CharInString", CharInString(text.c_str(), 'b'),
+                  [&text] { Keep(CharInString(Opaque(text.c_str()), Opaque('b'))); });
 }
-BENCHMARK(BM_WorstCase_CharInString)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorstCase_CharInString);
 
 void BM_WorstCase_IndexCharInString(benchmark::State& state) {
   const std::string text = LongText('a', 'a', "b");
-  RunLongTextWalk(state, [&text] {
-    Keep(IndexCharInString(Opaque(text.c_str()), Opaque('b')));
-  });
+  RunLongTextWalk(state, "IndexCharInString",
+                  IndexCharInString(text.c_str(), 'b'), [&text] {
+                    Keep(IndexCharInString(Opaque(text.c_str()), Opaque('b')));
+                  });
 }
-BENCHMARK(BM_WorstCase_IndexCharInString)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorstCase_IndexCharInString);
 
 void BM_WorstCase_ValidParenthesesTemplate(benchmark::State& state) {
   const std::string text = LongText('(', 'x', ")");
-  RunLongTextWalk(state, [&text] {
-    Keep(ValidParenthesesTemplate(Opaque(text.c_str())));
-  });
+  RunLongTextWalk(state, "ValidParenthesesTemplate",
+                  ValidParenthesesTemplate(text.c_str()), [&text] {
+                    Keep(ValidParenthesesTemplate(Opaque(text.c_str())));
+                  });
 }
-BENCHMARK(BM_WorstCase_ValidParenthesesTemplate)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorstCase_ValidParenthesesTemplate);
 
 // The search and count cut the text after every window and restore it, so
 // the text is left as it was and needs no copy between calls.
 void BM_WorstCase_IndexStringBInStringA(benchmark::State& state) {
   std::string text = LongText('a', 'a', "ab");
-  RunLongTextWalk(state, [&text] {
+  const long long index = IndexStringBInStringA(text.data(), "ab") - text.data();
+  RunLongTextWalk(state, "index of IndexStringBInStringA", index, [&text] {
     Keep(IndexStringBInStringA(Opaque(text.data()), "ab"));
   });
 }
-BENCHMARK(BM_WorstCase_IndexStringBInStringA)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorstCase_IndexStringBInStringA);
 
 void BM_WorstCase_CountStringBInStringA(benchmark::State& state) {
   std::string text = LongText('a', 'a', "ab");
-  RunLongTextWalk(state, [&text] {
-    Keep(CountStringBInStringA(Opaque(text.data()), "ab"));
-  });
+  RunLongTextWalk(state, "CountStringBInStringA",
+                  CountStringBInStringA(text.data(), "ab"), [&text] {
+                    Keep(CountStringBInStringA(Opaque(text.data()), "ab"));
+                  });
 }
-BENCHMARK(BM_WorstCase_CountStringBInStringA)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorstCase_CountStringBInStringA);
 
 }  // namespace
 

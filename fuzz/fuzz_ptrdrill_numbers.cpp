@@ -5,15 +5,52 @@
 // a high root in Sqrt) get arguments that keep that count small; the cases
 // that must end by themselves (a divisor of 0 or below, NaN, infinities, a
 // subtraction that no longer changes the value, a running sum that leaves
-// the 16-bit range) are left unrestricted.
+// the 16-bit range) are left unrestricted. Sqrt, Module, Divide,
+// GetDenominator and GetCounter are compared bit for bit with their defined
+// loops wherever those end within a budget of steps.
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 
 #include <ptrdrill/PointersLibs.h>
 #include "fuzz_support.h"
+#include "ptrdrill_loops.h"
 
 namespace {
+
+bool SameBits(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// Steps a defined loop may take per call: enough for every restricted
+// argument below, small enough to keep the harness fast.
+constexpr std::int64_t kLoopBudget = 1 << 18;
+
+// Where the defined loop of GetDenominator ends, the library gives its count
+// and sum; where the library gives up instead, it is at a sum narrowed
+// beyond the 16-bit range, reached by the loop's own additions with no whole
+// sum before it.
+void CheckFractionAgainstLoop(double number) {
+  const int denominator = GetDenominator(number);
+  const short int counter = GetCounter(number);
+  defined_loops::Fraction loop = defined_loops::AddUntilWhole(number, kLoopBudget);
+  if (!loop.finished) {
+    if (denominator > kLoopBudget) {
+      return;
+    }
+    loop = defined_loops::AddUntilWhole(number, denominator - 1);
+    const float narrowed = static_cast<float>(loop.sum);
+    Require(!loop.finished && !(narrowed >= -32768.0F && narrowed <= 32767.0F),
+            "GetDenominator stops only past the 16-bit range");
+    if (!defined_loops::TruncatesToInt(loop.sum)) {
+      Require(loop.denominator == denominator, "GetDenominator as the loop");
+      return;
+    }
+  }
+  Require(loop.denominator == denominator, "GetDenominator as the loop");
+  Require(defined_loops::Counter(loop) == counter, "GetCounter as the loop");
+}
 
 void CheckPredicates(int a, int b, short unsigned int h, short unsigned int k) {
   Require(Equality(a, b) == (a == b ? 1 : 0), "Equality");
@@ -40,7 +77,13 @@ void CheckFloatingPoint(double x, double y, float f, short int p, int n,
   (void)Sum(x, y);
 
   // Each bisection pass takes two powers of |root| multiplications.
-  (void)Sqrt(x, static_cast<short int>(p % 64));
+  const auto root = static_cast<short int>(p % 64);
+  const defined_loops::Outcome bisection = defined_loops::Sqrt(x, root, 3000);
+  const double sqrt = Sqrt(x, root);
+  // A NaN or an infinity is returned as it is, by choice.
+  if (bisection.finished && std::isfinite(x)) {
+    Require(SameBits(sqrt, bisection.value), "Sqrt as the loop");
+  }
   if (std::isnan(x)) {
     Require(std::isnan(Sqrt(x, 2)), "Sqrt of NaN is NaN");
   }
@@ -50,26 +93,38 @@ void CheckFloatingPoint(double x, double y, float f, short int p, int n,
   (void)PrimeNumber(n);
   (void)Multiplication(p, static_cast<short int>(n));
 
-  // Module and Divide subtract number / div times for a positive divisor.
+  // Module and Divide count their subtractions a binade at a time, so any
+  // pair ends at once. The loop is compared where it is short: a quotient
+  // brought below 2^17 by a remainder.
+  Require(Divide(x, y) >= 0.0, "Divide counts");
+  (void)Module(x, y);
   double number = x;
-  if (y > 0 && std::isfinite(x) && std::isfinite(y) && x / y > 100000.0) {
-    number = std::fmod(x, 100000.0 * y);
+  if (y > 0 && std::isfinite(x) && std::isfinite(y) && x / y > 0x1p17) {
+    number = std::fmod(x, 0x1p17 * y);
   }
-  (void)Module(number, y);
-  Require(Divide(number, y) >= 0.0, "Divide counts");
+  const defined_loops::Outcome module_loop =
+      defined_loops::Module(number, y, kLoopBudget);
+  if (module_loop.finished) {
+    Require(SameBits(Module(number, y), module_loop.value), "Module as the loop");
+  }
+  const defined_loops::Outcome divide_loop =
+      defined_loops::Divide(number, y, kLoopBudget);
+  if (divide_loop.finished) {
+    Require(SameBits(Divide(number, y), divide_loop.value), "Divide as the loop");
+  }
   (void)Module(x, -std::fabs(y));  // a divisor at or below 0 ends at once
   (void)Divide(x, -std::fabs(y));
 
-  // GetDenominator adds the number until the sum is whole: about 1 / |x|
-  // additions for a small fraction. Sums that stay 0 in single precision,
-  // NaN, infinities and large numbers end by themselves.
+  // GetDenominator ends for any number: below 1 its sums are counted a
+  // binade at a time, and above 1 a sum is whole or past the range within
+  // 2^25 additions. The loop is compared on numbers of at least 2^-10.
+  Require(GetDenominator(x) >= 1, "GetDenominator counts from 1");
+  (void)GetCounter(x);
   double fraction = x;
-  if (std::isfinite(x) && std::fabs(x) < 1e-3 && static_cast<float>(x) != 0.0F) {
-    fraction = std::copysign(1e-3, x) + x;
+  if (std::isfinite(x) && std::fabs(x) < 0x1p-10 && static_cast<float>(x) != 0.0F) {
+    fraction = std::copysign(0x1p-10, x) + x;
   }
-  const int denominator = GetDenominator(fraction);
-  Require(denominator >= 1, "GetDenominator counts from 1");
-  (void)GetCounter(fraction);
+  CheckFractionAgainstLoop(fraction);
   if (std::isnan(x)) {
     Require(GetCounter(x) == 0, "GetCounter of NaN is 0");
   }

@@ -143,12 +143,16 @@ short unsigned int PrimeNumber(int number);
 
 // Subtracts `div` from `number` while the value is greater than `div` and
 // returns what is left, every rounding accumulated. The test is strict, so an
-// exact multiple leaves `div` itself. Takes number / div subtractions. A
-// `div` not greater than 0 (NaN included) returns `number` unchanged; the
-// subtractions also stop at one that would not change the value, returning
-// the value reached.
+// exact multiple leaves `div` itself. A `div` not greater than 0 (NaN
+// included) returns `number` unchanged; the subtractions also stop at one
+// that would not change the value, returning the value reached (a NaN or
+// infinite `number` comes back as it is). The result is the loop's, but the
+// subtractions are counted a binade at a time, since inside one they all
+// take off the same rounded amount: a few operations per binade that the
+// value passes, at most about 2100 binades, whatever the quotient.
 //   Module(7, 3) == 1, Module(6, 3) == 3, Module(-1, 3) == -1
 //   Module(0.3, 0.1) == 0.09999999999999998
+//   Module(1e15, 1) == 1   // 10^15 - 1 exact subtractions
 //   Module(1e20, 1) == 1e20  // 1e20 - 1 rounds back to 1e20
 double Module(double number, double div);
 
@@ -167,12 +171,17 @@ int Multiplication(short int number1, short int multiply);
 // later than the reduced fraction. The additions also stop, returning the
 // count reached, at a sum whose narrowing lies outside the 16-bit range (NaN
 // included), since every later sum lies as far out, and at a count of
-// INT_MAX.
+// INT_MAX. A sum between 2^-150 and 1 in magnitude is never whole, so those
+// sums are counted a binade at a time, with the loop's own roundings; from
+// 1 on each sum is tested, and a search there ends within 2^25 additions
+// (the first sum past a whole number 2^k or more is whole once |number| is
+// at most 2^(k-24), and the range ends at 2^15): some 20 ms at most.
 //   GetDenominator(0.75) == 4, GetDenominator(1.0 / 3) == 3
 //   GetDenominator(0.1) == 20  // ten copies give 0.9999999999999999
 //   GetDenominator(20000.5) == 2  // 40001 is past 32767
 //   GetDenominator(NAN) == 1, GetDenominator(1e300) == 1
-//   GetDenominator(1e-10) == INT_MAX  // after 2^31 - 1 additions
+//   GetDenominator(1e-9) == 1000000008  // the first sum past 1 is whole
+//   GetDenominator(1e-30) == INT_MAX  // 2^31 - 1 copies stay below 1
 int GetDenominator(double number);
 
 // Returns the running sum at which GetDenominator(number) stops, truncated
@@ -182,15 +191,19 @@ int GetDenominator(double number);
 // below -2^31 (-infinity included) gives 0.
 //   GetCounter(0.75) == 3, GetCounter(0.1) == 2, GetCounter(-0.5) == -1
 //   GetCounter(20000.5) == -25535  // 40001 cut to 16 bits
+//   GetCounter(1e-9) == 1, GetCounter(1e-30) == 0
 short int GetCounter(double number);
 
 // Returns how many times `div` is subtracted from `number` while the value is
 // at least `div`. The test is not strict, so an exact multiple counts in full
-// (Module leaves `div` there). Takes number / div subtractions. A `div` not
-// greater than 0 (NaN included) gives 0; the count stops before a
-// subtraction that would not change the value.
+// (Module leaves `div` there). The count is a double that grows by 1.0 a
+// step, so it stays at 2^53 once there. A `div` not greater than 0 (NaN
+// included) gives 0; the count stops before a subtraction that would not
+// change the value. Counted a binade at a time, as in Module.
 //   Divide(7, 3) == 2, Divide(6, 3) == 2, Divide(2, 3) == 0
 //   Divide(0.3, 0.1) == 2  // two subtractions leave 0.09999999999999998
+//   Divide(1e15, 1) == 1e15
+//   Divide(0x1p55, 3) == 0x1p53  // the count passes 2^53
 //   Divide(1e20, 1) == 0   // 1e20 - 1 rounds back to 1e20
 double Divide(double number, double div);
 
