@@ -82,25 +82,16 @@ termios SettingsOf(int fd) {
   return t;
 }
 
-::testing::AssertionResult SameSettings(const termios& before,
-                                        const termios& after) {
-  if (before.c_iflag != after.c_iflag || before.c_oflag != after.c_oflag ||
-      before.c_cflag != after.c_cflag || before.c_lflag != after.c_lflag ||
-      std::memcmp(before.c_cc, after.c_cc, sizeof before.c_cc) != 0 ||
-      cfgetispeed(&before) != cfgetispeed(&after) ||
-      cfgetospeed(&before) != cfgetospeed(&after)) {
-    return ::testing::AssertionFailure()
-           << "terminal settings changed: lflag " << before.c_lflag
-           << " -> " << after.c_lflag << ", iflag " << before.c_iflag << " -> "
-           << after.c_iflag;
-  }
-  return ::testing::AssertionSuccess();
-}
-
 // What became of a child process, in words, as compared and reported.
-std::string Exited(int code) { return "exited with " + std::to_string(code); }
-std::string Killed(int sig) { return "killed by signal " + std::to_string(sig); }
-std::string Stopped(int sig) { return "stopped by signal " + std::to_string(sig); }
+std::string Exited(int code) {
+  return "exited with " + std::to_string(code);
+}
+std::string Killed(int sig) {
+  return "killed by signal " + std::to_string(sig);
+}
+std::string Stopped(int sig) {
+  return "stopped by signal " + std::to_string(sig);
+}
 
 std::string Outcome(int status) {
   if (WIFEXITED(status)) {
@@ -187,7 +178,19 @@ struct Child {
 
 // The terminal's settings are those it had before the child started.
 ::testing::AssertionResult Restored(const Child& child) {
-  return SameSettings(child.before, SettingsOf(child.slave));
+  const termios& before = child.before;
+  const termios after = SettingsOf(child.slave);
+  if (before.c_iflag != after.c_iflag || before.c_oflag != after.c_oflag ||
+      before.c_cflag != after.c_cflag || before.c_lflag != after.c_lflag ||
+      std::memcmp(before.c_cc, after.c_cc, sizeof before.c_cc) != 0 ||
+      cfgetispeed(&before) != cfgetispeed(&after) ||
+      cfgetospeed(&before) != cfgetospeed(&after)) {
+    return ::testing::AssertionFailure()
+           << "terminal settings changed: lflag " << before.c_lflag
+           << " -> " << after.c_lflag << ", iflag " << before.c_iflag << " -> "
+           << after.c_iflag;
+  }
+  return ::testing::AssertionSuccess();
 }
 
 // Starts wordsift on a terminal of its own.
@@ -453,7 +456,8 @@ TEST_P(AfterTheFirstByteTest, TakesTheRestAndEnds) {
   ASSERT_EQ(kill(child.pid, SIGCONT), 0);
   for (const std::string& step : GetParam().steps) {
     Clock::time_point last_queued;
-    ASSERT_TRUE(AwaitRead(child, last_queued)) << "what the terminal held was not read";
+    ASSERT_TRUE(AwaitRead(child, last_queued))
+        << "what the terminal held was not read";
     if (step.empty()) {
       close(child.master);
       child.master = -1;

@@ -182,7 +182,8 @@ TEST(RunDialogueTest, ReturnsTheRemovalsAndWritesTheReport) {
   std::FILE* out = std::tmpfile();
   EXPECT_EQ(RunDialogue(in, out), 3);
   std::rewind(out);
-  EXPECT_EQ(Rest(out), Report("the cat and the hat", "the hat", " cat and  ", 3));
+  EXPECT_EQ(Rest(out),
+            Report("the cat and the hat", "the hat", " cat and  ", 3));
   std::fclose(in);
   std::fclose(out);
 }
