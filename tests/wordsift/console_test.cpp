@@ -412,8 +412,8 @@ TEST(KeyWaitTest, SignalsActAtOnceWhenTheyCannotBeWatched) {
 }
 
 // What reaches the terminal after the wait has read a key's first byte, ESC,
-// and while it listens for more: steps, each taken once the wait has read
-// what the terminal held.
+// and while it listens for more: steps, each taken just after the wait has
+// read what came before.
 struct Follower {
   const char* name;
   std::vector<std::string> steps;  // bytes typed; "" hangs up the terminal
@@ -442,33 +442,36 @@ bool AwaitRead(const Child& child, Clock::time_point& last_queued) {
 
 class AfterTheFirstByteTest : public ::testing::TestWithParam<Follower> {};
 
+// Each step is taken while the child is stopped, so that the child reads it
+// only once all of it has arrived, and not together with the next step.
 TEST_P(AfterTheFirstByteTest, TakesTheRestAndEnds) {
   Child child;
   ASSERT_NO_FATAL_FAILURE(StartKeyWait(child));
-  // Stopped, the child cannot read the first byte before it has arrived.
-  ASSERT_EQ(kill(child.pid, SIGSTOP), 0);
-  ASSERT_TRUE(Becomes(child, Stopped(SIGSTOP)));
-  ASSERT_NO_FATAL_FAILURE(Type(child.master, "\x1b"));
-  int queued = 0;
-  ASSERT_TRUE(Eventually([&] {
-    return ioctl(child.slave, FIONREAD, &queued) == 0 && queued == 1;
-  }));
-  ASSERT_EQ(kill(child.pid, SIGCONT), 0);
-  for (const std::string& step : GetParam().steps) {
-    Clock::time_point last_queued;
-    ASSERT_TRUE(AwaitRead(child, last_queued))
-        << "what the terminal held was not read";
+  std::vector<std::string> steps = {"\x1b"};
+  steps.insert(steps.end(), GetParam().steps.begin(), GetParam().steps.end());
+  auto last_queued = Clock::now();
+  for (const std::string& step : steps) {
+    ASSERT_EQ(kill(child.pid, SIGSTOP), 0);
+    // The wait listens 50 ms past a byte; a stop later than half of that
+    // may come after the wait has ended.
+    if (Clock::now() - last_queued > std::chrono::milliseconds(25)) {
+      GTEST_SKIP() << "the test was held up after a read";
+    }
+    ASSERT_TRUE(Becomes(child, Stopped(SIGSTOP)))
+        << "the wait ended before " << Quoted(step);
     if (step.empty()) {
       close(child.master);
       child.master = -1;
     } else {
       ASSERT_NO_FATAL_FAILURE(Type(child.master, step));
+      int queued = 0;
+      ASSERT_TRUE(Eventually([&] {
+        return ioctl(child.slave, FIONREAD, &queued) == 0 &&
+               queued == static_cast<int>(step.size());
+      }));
     }
-    // The wait listens 50 ms past a byte; a test held up half of that cannot
-    // tell a late part from a lost one.
-    if (Clock::now() - last_queued > std::chrono::milliseconds(25)) {
-      GTEST_SKIP() << "the test was held up after a read";
-    }
+    ASSERT_EQ(kill(child.pid, SIGCONT), 0);
+    ASSERT_TRUE(AwaitRead(child, last_queued)) << Quoted(step) << " not read";
   }
   ASSERT_TRUE(Becomes(child, Exited(0x1b))) << "the wait did not end";
   if (child.master >= 0) {
