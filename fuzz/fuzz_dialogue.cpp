@@ -19,7 +19,9 @@ void Require(bool condition, const char* what) {
   }
 }
 
-// Returns the text after `prefix` up to the line feed, checking the prefix.
+// Checks that `line` starts with `prefix` and ends with a line feed; stores
+// the length of the text between them in `*length` and returns the next
+// line.
 const char* Field(const char* line, const char* prefix, std::size_t* length) {
   const std::size_t n = std::strlen(prefix);
   Require(std::strncmp(line, prefix, n) == 0, prefix);
@@ -88,6 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(*line == '\0', "exactly four report lines");
   Require(origin <= 99 && words <= 99, "texts fit their buffers");
   Require(left <= origin, "a removal never lengthens the text");
+  // The last line's text is the `count` bytes before its line feed, which
+  // ends the report.
   char expected[16];
   std::snprintf(expected, sizeof expected, "%d\n", changes);
   Require(std::strcmp(line - count - 1, expected) == 0, "count printed as returned");

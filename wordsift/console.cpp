@@ -23,12 +23,16 @@ enum class Wake { kInput, kSignal, kNone };
 
 // The signals held back while the terminal is changed, so that the terminal
 // is restored before they act: every signal that can be caught and would end
-// or stop the process, or run a handler, except faults (raised by the
-// program's own instructions, which cannot be held), SIGTTIN and SIGTTOU
-// (they stop a background process before it touches the terminal, which is
-// what they are for) and the signals that by default leave a process running
-// (SIGCONT, SIGCHLD, SIGWINCH, SIGURG). Signals the caller blocks stay
-// blocked and are not watched.
+// or stop the process, or run a handler. Left alone:
+//   - faults, which the program's own instructions raise and which cannot
+//     wait;
+//   - SIGTTIN and SIGTTOU, which stop a background process before it touches
+//     the terminal: that is what they are for;
+//   - the signals whose default leaves the process running (SIGCONT,
+//     SIGCHLD, SIGWINCH, SIGURG): a handler of theirs interrupts the wait's
+//     poll, and the wait goes on;
+//   - the signals the caller blocks: they stay blocked, and watching one
+//     that is already pending would end every wait at once.
 sigset_t HeldSignals(const sigset_t& caller_mask) {
   sigset_t held;
   sigfillset(&held);
@@ -70,6 +74,7 @@ Wake Wait(int fd, int pending, int timeout_ms) {
 // byte that follows within kKeyGapMs, so that no byte of the key is left for
 // the next reader of the terminal. Stores the first byte in `*key` and
 // returns kInput, or returns kSignal or kNone before any byte is read.
+// A hung-up terminal reports input and then fails the read.
 Wake TakeKey(int fd, int pending, int* key) {
   const Wake wake = Wait(fd, pending, -1);
   if (wake != Wake::kInput) {
@@ -77,9 +82,11 @@ Wake TakeKey(int fd, int pending, int* key) {
   }
   unsigned char bytes[64];
   if (read(fd, bytes, sizeof bytes) <= 0) {
-    return Wake::kNone;  // the terminal has hung up
+    return Wake::kNone;
   }
   *key = bytes[0];
+  // A signal that comes now ends the listening, not the key: it acts once
+  // the terminal is restored.
   while (Wait(fd, pending, kKeyGapMs) == Wake::kInput &&
          read(fd, bytes, sizeof bytes) > 0) {
   }
@@ -88,14 +95,22 @@ Wake TakeKey(int fd, int pending, int* key) {
 
 }  // namespace
 
+// Signals are held by blocking them and watching them through a signalfd
+// beside the terminal, rather than by handlers of the wait's own, which
+// would need global state to reach the saved settings and would take the
+// place of the caller's handlers. When a held signal is pending, the
+// terminal is restored first and then the signals are unblocked, so that it
+// acts as it would without the wait (the default action or the caller's
+// handler); a process that goes on blocks them again and waits anew.
 int ReadKeyWithoutEcho() {
   const int fd = fileno(stdin);
   termios saved{};
-  if (!isatty(fd) || tcgetattr(fd, &saved) != 0) {
+  if (tcgetattr(fd, &saved) != 0) {  // fails exactly when fd is no terminal
     return std::getc(stdin);
   }
   // Every key reaches the program as it is: no line editing, no echo, and no
-  // signal or flow-control keys.
+  // signal or flow-control keys. Each read follows a poll that saw input, so
+  // it returns at once with what the terminal holds.
   termios raw = saved;
   raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG);
   raw.c_iflag &= ~static_cast<tcflag_t>(IXON);
@@ -108,23 +123,22 @@ int ReadKeyWithoutEcho() {
   pthread_sigmask(SIG_BLOCK, &held, nullptr);
   const int pending = signalfd(-1, &held, SFD_CLOEXEC);
   if (pending < 0) {
-    // Without a descriptor to watch them, held signals would go unnoticed:
-    // let them act at once, as without the wait.
+    // Blocked and unwatched, a signal would go unnoticed until the key:
+    // let the signals act at once, as without the wait.
     pthread_sigmask(SIG_SETMASK, &caller_mask, nullptr);
   }
 
   int key = EOF;
-  Wake wake = Wake::kSignal;
-  while (wake == Wake::kSignal) {
-    wake = tcsetattr(fd, TCSANOW, &raw) == 0 ? TakeKey(fd, pending, &key)
-                                             : Wake::kNone;
+  for (;;) {
+    const Wake wake = tcsetattr(fd, TCSANOW, &raw) == 0
+                          ? TakeKey(fd, pending, &key)
+                          : Wake::kNone;
     tcsetattr(fd, TCSANOW, &saved);  // also undoes a partial change
-    if (wake == Wake::kSignal) {
-      // With the terminal as it was, the held signals act: a handler runs,
-      // or the process ends or stops. If it goes on, the wait starts again.
-      pthread_sigmask(SIG_SETMASK, &caller_mask, nullptr);
-      pthread_sigmask(SIG_BLOCK, &held, nullptr);
+    if (wake != Wake::kSignal) {
+      break;
     }
+    pthread_sigmask(SIG_SETMASK, &caller_mask, nullptr);  // the signal acts
+    pthread_sigmask(SIG_BLOCK, &held, nullptr);
   }
   if (pending >= 0) {
     close(pending);

@@ -2,6 +2,11 @@
 
 #include "words.h"
 
+// A CR is known to belong to the line end only once the next character is
+// seen: the loop reads one ahead after a CR and puts back whatever is not a
+// line feed (at most one character is ever put back, which every stream
+// allows). A CR LF leaves `c` as the line feed, so an empty CR LF line puts
+// back its line feed as an empty LF line does.
 void ReadTextLine(std::FILE* in, char* buffer) {
   int kept = 0;
   int c = 0;

@@ -11,6 +11,7 @@
 #include <ostream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -22,6 +23,8 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+
+#include "run_program.h"
 
 namespace {
 
@@ -79,31 +82,25 @@ termios SettingsOf(int fd) {
   return t;
 }
 
-::testing::AssertionResult SameSettings(const termios& before,
-                                        const termios& after) {
-  if (before.c_iflag != after.c_iflag || before.c_oflag != after.c_oflag ||
-      before.c_cflag != after.c_cflag || before.c_lflag != after.c_lflag ||
-      std::memcmp(before.c_cc, after.c_cc, sizeof before.c_cc) != 0 ||
-      cfgetispeed(&before) != cfgetispeed(&after) ||
-      cfgetospeed(&before) != cfgetospeed(&after)) {
-    return ::testing::AssertionFailure()
-           << "terminal settings changed: lflag " << before.c_lflag
-           << " -> " << after.c_lflag << ", iflag " << before.c_iflag << " -> "
-           << after.c_iflag;
-  }
-  return ::testing::AssertionSuccess();
+// What became of a child process, in words, as compared and reported.
+std::string Exited(int code) {
+  return "exited with " + std::to_string(code);
+}
+std::string Killed(int sig) {
+  return "killed by signal " + std::to_string(sig);
+}
+std::string Stopped(int sig) {
+  return "stopped by signal " + std::to_string(sig);
 }
 
-// Waits up to 10 s for `pid` to exit, be killed or (with WUNTRACED in
-// `options`) stop; a process that does neither is killed and reaped.
-bool AwaitChange(pid_t pid, int& status, int options = 0) {
-  const bool changed = Eventually(
-      [&] { return waitpid(pid, &status, WNOHANG | options) == pid; });
-  if (!changed) {
-    kill(pid, SIGKILL);
-    waitpid(pid, &status, 0);
+std::string Outcome(int status) {
+  if (WIFEXITED(status)) {
+    return Exited(WEXITSTATUS(status));
   }
-  return changed;
+  if (WIFSIGNALED(status)) {
+    return Killed(WTERMSIG(status));
+  }
+  return WIFSTOPPED(status) ? Stopped(WSTOPSIG(status)) : "no change";
 }
 
 // Whatever is still queued as input on the terminal: the bytes the next
@@ -124,8 +121,8 @@ std::string UnreadInput(int slave) {
   return left;
 }
 
-// A child process on a pseudo-terminal; killed and reaped if a test ends
-// early.
+// A child process, on a pseudo-terminal unless it reads a pipe; killed and
+// reaped if a test ends early.
 struct Child {
   int master = -1;
   int slave = -1;  // the test's own handle on the terminal
@@ -149,13 +146,52 @@ struct Child {
     }
   }
 
-  // Waits for the child's end (or stop); false if it takes longer than 10 s.
-  bool Await(int& status, int options = 0) {
-    const bool changed = AwaitChange(pid, status, options);
-    reaped = !changed || !WIFSTOPPED(status);
-    return changed;
+  // Whether the child has neither ended nor stopped.
+  bool Running() {
+    int status = 0;
+    const pid_t changed = waitpid(pid, &status, WNOHANG | WUNTRACED);
+    reaped = changed == pid && !WIFSTOPPED(status);
+    return changed == 0;
   }
 };
+
+// Waits up to 10 s for the child to end or stop, and checks that `expected`
+// (Exited, Killed or Stopped) became of it. A child that does neither is
+// killed and reaped.
+::testing::AssertionResult Becomes(Child& child, const std::string& expected) {
+  int status = 0;
+  if (!Eventually([&] {
+        return waitpid(child.pid, &status, WNOHANG | WUNTRACED) == child.pid;
+      })) {
+    kill(child.pid, SIGKILL);
+    waitpid(child.pid, nullptr, 0);
+    child.reaped = true;
+    return ::testing::AssertionFailure() << "still running after 10 s";
+  }
+  child.reaped = !WIFSTOPPED(status);
+  const std::string outcome = Outcome(status);
+  if (outcome != expected) {
+    return ::testing::AssertionFailure() << outcome << ", not " << expected;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// The terminal's settings are those it had before the child started.
+::testing::AssertionResult Restored(const Child& child) {
+  const termios& before = child.before;
+  const termios after = SettingsOf(child.slave);
+  if (before.c_iflag != after.c_iflag || before.c_oflag != after.c_oflag ||
+      before.c_cflag != after.c_cflag || before.c_lflag != after.c_lflag ||
+      std::memcmp(before.c_cc, after.c_cc, sizeof before.c_cc) != 0 ||
+      cfgetispeed(&before) != cfgetispeed(&after) ||
+      cfgetospeed(&before) != cfgetospeed(&after)) {
+    return ::testing::AssertionFailure()
+           << "terminal settings changed: lflag " << before.c_lflag
+           << " -> " << after.c_lflag << ", iflag " << before.c_iflag << " -> "
+           << after.c_iflag;
+  }
+  return ::testing::AssertionSuccess();
+}
 
 // Starts wordsift on a terminal of its own.
 void StartProgram(Child& child) {
@@ -207,16 +243,7 @@ std::string Report(const std::string& origin, const std::string& words,
 
 const std::string kSpaces99(99, ' ');
 
-// Answers both prompts with the worked example and waits for the key wait.
-void ReachKeyWaitWithTheWorkedExample(Child& child, std::string& seen) {
-  ASSERT_TRUE(ReadUntil(child.master, seen, "Enter source string: "));
-  Type(child.master, "the cat and the hat\n");
-  ASSERT_TRUE(ReadUntil(child.master, seen, "Enter replace string: "));
-  Type(child.master, "the hat\n");
-  ASSERT_TRUE(ReadUntil(child.master, seen, "Number of changes: 3\r\n"));
-  ASSERT_TRUE(WaitsForAKey(child.slave));
-}
-
+// The answers typed at the prompts, and the report they give.
 struct SessionCase {
   const char* name;
   std::string text_answer;
@@ -224,35 +251,45 @@ struct SessionCase {
   std::string report;
 };
 
-void PrintTo(const SessionCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SessionCase& c, std::ostream* os) {
+  *os << "text " << Quoted(c.text_answer) << ", words "
+      << Quoted(c.word_answer) << ", report " << Quoted(c.report);
+}
 
-class KeyWaitSessionTest : public ::testing::TestWithParam<SessionCase> {};
+const SessionCase kWorkedExample{
+    "WorkedExample", "the cat and the hat\n", "the hat\n",
+    Report("the cat and the hat", "the hat", " cat and  ", 3)};
 
-TEST_P(KeyWaitSessionTest, WaitsForOneUnechoedKeyAndRestoresTheTerminal) {
-  const SessionCase& c = GetParam();
-  Child child;
-  ASSERT_NO_FATAL_FAILURE(StartProgram(child));
-  std::string seen;
+// Answers the program's prompts as `c` says, reads its report and waits
+// until it waits for a key.
+void Answer(Child& child, std::string& seen, const SessionCase& c) {
   ASSERT_TRUE(ReadUntil(child.master, seen, "Enter source string: "));
   ASSERT_NO_FATAL_FAILURE(Type(child.master, c.text_answer));
   if (!c.word_answer.empty()) {
     ASSERT_TRUE(ReadUntil(child.master, seen, "Enter replace string: "));
     ASSERT_NO_FATAL_FAILURE(Type(child.master, c.word_answer));
   }
-  ASSERT_TRUE(ReadUntil(child.master, seen, c.report)) << seen;
+  ASSERT_TRUE(ReadUntil(child.master, seen, c.report)) << Quoted(seen);
+  ASSERT_TRUE(WaitsForAKey(child.slave));
+}
+
+class KeyWaitSessionTest : public ::testing::TestWithParam<SessionCase> {};
+
+TEST_P(KeyWaitSessionTest, WaitsForOneUnechoedKey) {
+  const SessionCase& c = GetParam();
+  Child child;
+  ASSERT_NO_FATAL_FAILURE(StartProgram(child));
+  std::string seen;
+  ASSERT_NO_FATAL_FAILURE(Answer(child, seen, c));
   EXPECT_LT(seen.find("Enter replace string: "), seen.find(c.report));
 
-  ASSERT_TRUE(WaitsForAKey(child.slave));
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  int status = 0;
-  ASSERT_EQ(waitpid(child.pid, &status, WNOHANG), 0) << "exited without a key";
+  ASSERT_TRUE(child.Running()) << "exited without a key";
 
   const std::size_t before_key = seen.size();
   ASSERT_NO_FATAL_FAILURE(Type(child.master, "k"));
-  ASSERT_TRUE(child.Await(status)) << "one key did not end the wait";
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_TRUE(SameSettings(child.before, SettingsOf(child.slave)));
+  ASSERT_TRUE(Becomes(child, Exited(0))) << "one key did not end the wait";
+  EXPECT_TRUE(Restored(child));
   EXPECT_EQ(UnreadInput(child.slave), "");
 
   close(child.slave);  // now reading the rest of the output ends at EIO
@@ -264,8 +301,7 @@ TEST_P(KeyWaitSessionTest, WaitsForOneUnechoedKeyAndRestoresTheTerminal) {
 INSTANTIATE_TEST_SUITE_P(
     Sessions, KeyWaitSessionTest,
     ::testing::Values(
-        SessionCase{"WorkedExample", "the cat and the hat\n", "the hat\n",
-                    Report("the cat and the hat", "the hat", " cat and  ", 3)},
+        kWorkedExample,
         // The line feed of an empty line stays in the input stream's buffer;
         // the key wait must not take it for the key.
         SessionCase{"EmptyTextLine", "\n", "",
@@ -285,13 +321,10 @@ TEST(KeyWaitTest, ArrowKeyLeavesNoByteOnTheTerminal) {
   Child child;
   ASSERT_NO_FATAL_FAILURE(StartProgram(child));
   std::string seen;
-  ASSERT_NO_FATAL_FAILURE(ReachKeyWaitWithTheWorkedExample(child, seen));
+  ASSERT_NO_FATAL_FAILURE(Answer(child, seen, kWorkedExample));
   ASSERT_NO_FATAL_FAILURE(Type(child.master, "\x1b[A"));  // up arrow
-  int status = 0;
-  ASSERT_TRUE(child.Await(status));
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_TRUE(SameSettings(child.before, SettingsOf(child.slave)));
+  ASSERT_TRUE(Becomes(child, Exited(0)));
+  EXPECT_TRUE(Restored(child));
   EXPECT_EQ(UnreadInput(child.slave), "");
 }
 
@@ -299,31 +332,25 @@ TEST(KeyWaitTest, TerminatingSignalActsAfterTheTerminalIsRestored) {
   Child child;
   ASSERT_NO_FATAL_FAILURE(StartProgram(child));
   std::string seen;
-  ASSERT_NO_FATAL_FAILURE(ReachKeyWaitWithTheWorkedExample(child, seen));
+  ASSERT_NO_FATAL_FAILURE(Answer(child, seen, kWorkedExample));
   ASSERT_EQ(kill(child.pid, SIGTERM), 0);
-  int status = 0;
-  ASSERT_TRUE(child.Await(status));
-  ASSERT_TRUE(WIFSIGNALED(status)) << "the signal did not end the program";
-  EXPECT_EQ(WTERMSIG(status), SIGTERM);
-  EXPECT_TRUE(SameSettings(child.before, SettingsOf(child.slave)));
+  ASSERT_TRUE(Becomes(child, Killed(SIGTERM)))
+      << "the signal did not end the program";
+  EXPECT_TRUE(Restored(child));
 }
 
 TEST(KeyWaitTest, StoppedWithTheTerminalRestoredAndWaitsAgainWhenContinued) {
   Child child;
   ASSERT_NO_FATAL_FAILURE(StartKeyWait(child));
   ASSERT_EQ(kill(child.pid, SIGTSTP), 0);
-  int status = 0;
-  ASSERT_TRUE(child.Await(status, WUNTRACED));
-  ASSERT_TRUE(WIFSTOPPED(status));
-  EXPECT_TRUE(SameSettings(child.before, SettingsOf(child.slave)));
+  ASSERT_TRUE(Becomes(child, Stopped(SIGTSTP)));
+  EXPECT_TRUE(Restored(child));
 
   ASSERT_EQ(kill(child.pid, SIGCONT), 0);
   ASSERT_TRUE(WaitsForAKey(child.slave));
   ASSERT_NO_FATAL_FAILURE(Type(child.master, "k"));
-  ASSERT_TRUE(child.Await(status));
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 'k');
-  EXPECT_TRUE(SameSettings(child.before, SettingsOf(child.slave)));
+  ASSERT_TRUE(Becomes(child, Exited('k')));
+  EXPECT_TRUE(Restored(child));
 }
 
 TEST(KeyWaitTest, SignalTheCallerBlocksStaysBlocked) {
@@ -336,11 +363,9 @@ TEST(KeyWaitTest, SignalTheCallerBlocksStaysBlocked) {
   }));
   ASSERT_EQ(kill(child.pid, SIGHUP), 0);
   ASSERT_NO_FATAL_FAILURE(Type(child.master, "k"));
-  int status = 0;
-  ASSERT_TRUE(child.Await(status)) << "the pending signal kept the key out";
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 'k');
-  EXPECT_TRUE(SameSettings(child.before, SettingsOf(child.slave)));
+  ASSERT_TRUE(Becomes(child, Exited('k')))
+      << "the pending signal kept the key out";
+  EXPECT_TRUE(Restored(child));
 }
 
 void IgnoreResize(int) {}
@@ -358,12 +383,9 @@ TEST(KeyWaitTest, SignalHandledWithoutHoldingDoesNotEndTheWait) {
   ASSERT_EQ(kill(child.pid, SIGWINCH), 0);
   // Lets the signal come first; the test holds whatever the order.
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  int status = 0;
-  ASSERT_EQ(waitpid(child.pid, &status, WNOHANG), 0) << "the signal ended the wait";
+  ASSERT_TRUE(child.Running()) << "the signal ended the wait";
   ASSERT_NO_FATAL_FAILURE(Type(child.master, "k"));
-  ASSERT_TRUE(child.Await(status));
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 'k');
+  ASSERT_TRUE(Becomes(child, Exited('k')));
 }
 
 // No descriptor to spare for watching signals: none beyond standard input.
@@ -376,11 +398,8 @@ TEST(KeyWaitTest, WaitsForTheKeyWhenSignalsCannotBeWatched) {
   Child child;
   ASSERT_NO_FATAL_FAILURE(StartKeyWait(child, OnlyStandardInput));
   ASSERT_NO_FATAL_FAILURE(Type(child.master, "k"));
-  int status = 0;
-  ASSERT_TRUE(child.Await(status)) << "the key did not end the wait";
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 'k');
-  EXPECT_TRUE(SameSettings(child.before, SettingsOf(child.slave)));
+  ASSERT_TRUE(Becomes(child, Exited('k'))) << "the key did not end the wait";
+  EXPECT_TRUE(Restored(child));
 }
 
 // Unwatched, signals are not held.
@@ -388,55 +407,74 @@ TEST(KeyWaitTest, SignalsActAtOnceWhenTheyCannotBeWatched) {
   Child child;
   ASSERT_NO_FATAL_FAILURE(StartKeyWait(child, OnlyStandardInput));
   ASSERT_EQ(kill(child.pid, SIGTERM), 0);
-  int status = 0;
-  ASSERT_TRUE(child.Await(status)) << "the signal was held unwatched";
-  ASSERT_TRUE(WIFSIGNALED(status));
-  EXPECT_EQ(WTERMSIG(status), SIGTERM);
+  ASSERT_TRUE(Becomes(child, Killed(SIGTERM)))
+      << "the signal was held unwatched";
 }
 
-// What reaches the terminal after the wait has taken a key's first byte and
-// while it listens for more.
+// What reaches the terminal after the wait has read a key's first byte, ESC,
+// and while it listens for more: steps, each taken just after the wait has
+// read what came before.
 struct Follower {
   const char* name;
-  void (*happen)(Child&);
-  bool terminal_remains;
+  std::vector<std::string> steps;  // bytes typed; "" hangs up the terminal
 };
 
-void PrintTo(const Follower& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const Follower& f, std::ostream* os) {
+  *os << "after ESC:";
+  for (const std::string& step : f.steps) {
+    *os << ' ' << (step.empty() ? "hang-up" : Quoted(step));
+  }
+}
+
+// Spins, without a pause, until the child has read all that its terminal
+// holds or 10 s pass; `last_queued` is the last time the terminal was seen
+// holding input.
+bool AwaitRead(const Child& child, Clock::time_point& last_queued) {
+  int queued = 0;
+  last_queued = Clock::now();
+  const auto deadline = last_queued + kPatience;
+  while (ioctl(child.slave, FIONREAD, &queued) == 0 && queued > 0 &&
+         last_queued < deadline) {
+    last_queued = Clock::now();
+  }
+  return queued == 0;
+}
 
 class AfterTheFirstByteTest : public ::testing::TestWithParam<Follower> {};
 
+// Each step is taken while the child is stopped, so that the child reads it
+// only once all of it has arrived, and not together with the next step.
 TEST_P(AfterTheFirstByteTest, TakesTheRestAndEnds) {
   Child child;
   ASSERT_NO_FATAL_FAILURE(StartKeyWait(child));
-  // Stopped, the child cannot read the first byte before it has arrived.
-  ASSERT_EQ(kill(child.pid, SIGSTOP), 0);
-  int status = 0;
-  ASSERT_TRUE(child.Await(status, WUNTRACED));
-  ASSERT_NO_FATAL_FAILURE(Type(child.master, "\x1b"));
-  int queued = 0;
-  ASSERT_TRUE(Eventually([&] {
-    return ioctl(child.slave, FIONREAD, &queued) == 0 && queued == 1;
-  }));
-  ASSERT_EQ(kill(child.pid, SIGCONT), 0);
-  // Polls without a pause: what follows must come close after the read.
-  auto seen_queued = Clock::now();
-  const auto deadline = seen_queued + kPatience;
-  while (ioctl(child.slave, FIONREAD, &queued) == 0 && queued > 0 &&
-         seen_queued < deadline) {
-    seen_queued = Clock::now();
+  std::vector<std::string> steps = {"\x1b"};
+  steps.insert(steps.end(), GetParam().steps.begin(), GetParam().steps.end());
+  auto last_queued = Clock::now();
+  for (const std::string& step : steps) {
+    ASSERT_EQ(kill(child.pid, SIGSTOP), 0);
+    // The wait listens 50 ms past a byte; a stop later than half of that
+    // may come after the wait has ended.
+    if (Clock::now() - last_queued > std::chrono::milliseconds(25)) {
+      GTEST_SKIP() << "the test was held up after a read";
+    }
+    ASSERT_TRUE(Becomes(child, Stopped(SIGSTOP)))
+        << "the wait ended before " << Quoted(step);
+    if (step.empty()) {
+      close(child.master);
+      child.master = -1;
+    } else {
+      ASSERT_NO_FATAL_FAILURE(Type(child.master, step));
+      int queued = 0;
+      ASSERT_TRUE(Eventually([&] {
+        return ioctl(child.slave, FIONREAD, &queued) == 0 &&
+               queued == static_cast<int>(step.size());
+      }));
+    }
+    ASSERT_EQ(kill(child.pid, SIGCONT), 0);
+    ASSERT_TRUE(AwaitRead(child, last_queued)) << Quoted(step) << " not read";
   }
-  ASSERT_EQ(queued, 0) << "the first byte was not read";
-  GetParam().happen(child);
-  // The wait listens 50 ms past a byte; a test held up half of that cannot
-  // tell a late part from a lost one.
-  if (Clock::now() - seen_queued > std::chrono::milliseconds(25)) {
-    GTEST_SKIP() << "the test was held up after the first byte";
-  }
-  ASSERT_TRUE(child.Await(status)) << "the wait did not end";
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0x1b);
-  if (GetParam().terminal_remains) {
+  ASSERT_TRUE(Becomes(child, Exited(0x1b))) << "the wait did not end";
+  if (child.master >= 0) {
     EXPECT_EQ(UnreadInput(child.slave), "");
   }
 }
@@ -444,15 +482,11 @@ TEST_P(AfterTheFirstByteTest, TakesTheRestAndEnds) {
 INSTANTIATE_TEST_SUITE_P(
     Followers, AfterTheFirstByteTest,
     ::testing::Values(
-        // The rest of an up arrow, as a slow link may deliver it.
-        Follower{"RestOfTheKey",
-                 [](Child& child) { Type(child.master, "[A"); }, true},
-        Follower{"Hangup",
-                 [](Child& child) {
-                   close(child.master);
-                   child.master = -1;
-                 },
-                 false}),
+        // The rest of an up arrow, as a slow link may deliver it: in one
+        // piece, or a byte at a time.
+        Follower{"RestOfTheKey", {"[A"}},
+        Follower{"RestByteByByte", {"[", "A"}},
+        Follower{"Hangup", {""}}),
     [](const ::testing::TestParamInfo<Follower>& info) {
       return std::string(info.param.name);
     });
@@ -462,10 +496,8 @@ TEST(KeyWaitTest, HangupEndsTheWait) {
   ASSERT_NO_FATAL_FAILURE(StartKeyWait(child));
   close(child.master);
   child.master = -1;
-  int status = 0;
-  ASSERT_TRUE(child.Await(status)) << "still waiting on a terminal that is gone";
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), EOF & 0xff);
+  ASSERT_TRUE(Becomes(child, Exited(EOF & 0xff)))
+      << "still waiting on a terminal that is gone";
 }
 
 struct ControlKey {
@@ -473,7 +505,10 @@ struct ControlKey {
   char code;
 };
 
-void PrintTo(const ControlKey& k, std::ostream* os) { *os << k.name; }
+void PrintTo(const ControlKey& k, std::ostream* os) {
+  *os << "key " << static_cast<int>(k.code) << ' '
+      << Quoted(std::string(1, k.code));
+}
 
 class ControlKeyTest : public ::testing::TestWithParam<ControlKey> {};
 
@@ -483,11 +518,9 @@ TEST_P(ControlKeyTest, IsAPlainKey) {
   Child child;
   ASSERT_NO_FATAL_FAILURE(StartKeyWait(child));
   ASSERT_NO_FATAL_FAILURE(Type(child.master, std::string(1, GetParam().code)));
-  int status = 0;
-  ASSERT_TRUE(child.Await(status)) << "the key did not end the wait";
-  ASSERT_TRUE(WIFEXITED(status)) << "the key acted instead of being read";
-  EXPECT_EQ(WEXITSTATUS(status), GetParam().code);
-  EXPECT_TRUE(SameSettings(child.before, SettingsOf(child.slave)));
+  ASSERT_TRUE(Becomes(child, Exited(GetParam().code)))
+      << "the key acted instead of being read";
+  EXPECT_TRUE(Restored(child));
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ControlKeyTest,
@@ -501,9 +534,10 @@ INSTANTIATE_TEST_SUITE_P(Keys, ControlKeyTest,
 TEST(KeyWaitTest, OffATerminalReturnsAtEndOfInput) {
   int fds[2];
   ASSERT_EQ(pipe(fds), 0);
-  const pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
+  Child child;
+  child.pid = fork();
+  ASSERT_GE(child.pid, 0);
+  if (child.pid == 0) {
     dup2(fds[0], STDIN_FILENO);
     close(fds[0]);
     close(fds[1]);
@@ -514,10 +548,7 @@ TEST(KeyWaitTest, OffATerminalReturnsAtEndOfInput) {
   close(fds[0]);
   ASSERT_EQ(write(fds[1], "z", 1), 1);
   close(fds[1]);
-  int status = 0;
-  ASSERT_TRUE(AwaitChange(pid, status));
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  ASSERT_TRUE(Becomes(child, Exited(0)));
 }
 
 }  // namespace

@@ -20,13 +20,33 @@ std::string Report(const std::string& origin, const std::string& words,
          "Number of changes: " + std::to_string(changes) + "\n";
 }
 
+// A stream that holds `bytes`, read from its start.
+std::FILE* StreamOf(const std::string& bytes) {
+  std::FILE* stream = std::tmpfile();
+  std::fwrite(bytes.data(), 1, bytes.size(), stream);
+  std::rewind(stream);
+  return stream;
+}
+
+// What is left to read on `stream`.
+std::string Rest(std::FILE* stream) {
+  std::string rest;
+  int c = 0;
+  while ((c = std::getc(stream)) != EOF) {
+    rest.push_back(static_cast<char>(c));
+  }
+  return rest;
+}
+
 struct DialogueCase {
   const char* name;
   std::string input;
   std::string output;
 };
 
-void PrintTo(const DialogueCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DialogueCase& c, std::ostream* os) {
+  *os << "input " << Quoted(c.input) << ", output " << Quoted(c.output);
+}
 
 class WordsiftRunTest : public ::testing::TestWithParam<DialogueCase> {};
 
@@ -81,31 +101,24 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(info.param.name);
     });
 
-// Feeds `input` to ReadTextLine through a temporary file; returns what the
-// buffer holds and what is left unread.
+// ReadTextLine into a buffer of 'Z's with 8 more past its 100 bytes, which
+// must stay 'Z'.
 struct LineRead {
-  std::string stored;
-  std::string rest;
+  std::string stored;  // all 100 bytes of the buffer afterwards
+  std::string rest;    // what is left unread
 };
 
 LineRead ReadFrom(const std::string& input) {
-  std::FILE* in = std::tmpfile();
-  std::fwrite(input.data(), 1, input.size(), in);
-  std::rewind(in);
+  std::FILE* in = StreamOf(input);
   char buffer[100 + 8];
   for (char& c : buffer) {
     c = 'Z';
   }
   ReadTextLine(in, buffer);
-  LineRead read;
-  read.stored.assign(buffer, 100);
   for (int i = 100; i < 108; ++i) {
     EXPECT_EQ(buffer[i], 'Z') << "written past the buffer at " << i;
   }
-  int c = 0;
-  while ((c = std::getc(in)) != EOF) {
-    read.rest.push_back(static_cast<char>(c));
-  }
+  const LineRead read{std::string(buffer, 100), Rest(in)};
   std::fclose(in);
   return read;
 }
@@ -123,7 +136,10 @@ struct LineCase {
   std::string rest;
 };
 
-void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LineCase& c, std::ostream* os) {
+  *os << "input " << Quoted(c.input) << ", stored " << Quoted(c.stored)
+      << ", rest " << Quoted(c.rest);
+}
 
 class ReadTextLineTest : public ::testing::TestWithParam<LineCase> {};
 
@@ -142,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"LineFeed", "abc\nnext\n", Stored("abc"), "next\n"},
         LineCase{"EmptyLine", "\nnext\n", kUntouched, "\nnext\n"},
         LineCase{"LongLine", kA99 + "bbbb\nnext\n", Stored(kA99), "next\n"},
-        LineCase{"LongLineWithoutLineFeed", std::string(500, 'a'), Stored(kA99),
+        LineCase{"LongLineNoLineFeed", std::string(500, 'a'), Stored(kA99),
                  ""},
         LineCase{"CrLf", "abc\r\nnext\r\n", Stored("abc"), "next\r\n"},
         // The CR is consumed; the line feed stays as after an empty LF line.
@@ -162,18 +178,12 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(RunDialogueTest, ReturnsTheRemovalsAndWritesTheReport) {
-  std::FILE* in = std::tmpfile();
+  std::FILE* in = StreamOf("the cat and the hat\nthe hat\n");
   std::FILE* out = std::tmpfile();
-  std::fputs("the cat and the hat\nthe hat\n", in);
-  std::rewind(in);
   EXPECT_EQ(RunDialogue(in, out), 3);
   std::rewind(out);
-  std::string written;
-  int c = 0;
-  while ((c = std::getc(out)) != EOF) {
-    written.push_back(static_cast<char>(c));
-  }
-  EXPECT_EQ(written, Report("the cat and the hat", "the hat", " cat and  ", 3));
+  EXPECT_EQ(Rest(out),
+            Report("the cat and the hat", "the hat", " cat and  ", 3));
   std::fclose(in);
   std::fclose(out);
 }
