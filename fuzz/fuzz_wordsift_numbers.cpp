@@ -4,6 +4,11 @@
 // multiplication, Newton steps of a high degree) get arguments that keep
 // that count small; the cases that must end by themselves (divisors of 0 or
 // below, NaN, infinities, zero) are left unrestricted.
+//
+// Each routine that computes its result other than step by step is compared
+// bit for bit with its defined loop (wordsift_loops.h), on arguments whose
+// loop runs within a fraction of a millisecond.
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -13,8 +18,13 @@
 #include "arith.h"
 #include "digits.h"
 #include "fuzz_support.h"
+#include "wordsift_loops.h"
 
 namespace {
+
+bool SameBits(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
 
 void CheckDigits(int n, int m, int d) {
   (void)DigitCount(&n);
@@ -50,7 +60,13 @@ void CheckArithmetic(int a, int b, double x, int e) {
   ExchangeNumbers(&first, &first);
   Require(first == b, "ExchangeNumbers with one variable");
   Require(IsOdd(&a) == 1 - IsEven(&a), "IsOdd is the opposite of IsEven");
-  (void)DoubleLargerBySmaller(&a, &b);  // ends once the doubling reaches 0
+  // Ends once the doubling reaches 0; the loop takes the smaller value's
+  // steps.
+  const int doubled = DoubleLargerBySmaller(&a, &b);
+  if ((a < b ? a : b) < 100000) {
+    Require(doubled == defined_loops::DoubleLargerBySmaller(a, b),
+            "DoubleLargerBySmaller equals its loop");
+  }
 
   // The quotient by subtraction takes a / b steps for a positive divisor;
   // below 30000 steps the 16-bit count does not wrap either.
@@ -60,6 +76,11 @@ void CheckArithmetic(int a, int b, double x, int e) {
   }
   const int q = QuotientBySubtraction(&dividend, &b);
   const int r = RemainderBySubtraction(&dividend, &b);
+  if (b > 0) {
+    Require(q == defined_loops::QuotientBySubtraction(dividend, b) &&
+                r == defined_loops::RemainderBySubtraction(dividend, b),
+            "quotient and remainder equal their loop");
+  }
   if (b > 0 && dividend > b) {
     Require(q > 0 && static_cast<long long>(q) * b + r == dividend && r >= 1 && r <= b,
             "quotient and remainder agree");
@@ -69,16 +90,32 @@ void CheckArithmetic(int a, int b, double x, int e) {
 
   // Trial division walks up to half the number.
   const int small = a % 20000;
-  (void)IsPrime(&small);
-  (void)DivisorSumEqualsNumber(&small);
+  Require(IsPrime(&small) == defined_loops::IsPrime(small), "IsPrime equals its loop");
+  Require(DivisorSumEqualsNumber(&small) == defined_loops::DivisorSumEqualsNumber(small),
+          "DivisorSumEqualsNumber equals its loop");
   const int negative = a < 0 ? a : -a - 1;  // ends at once
   Require(IsPrime(&negative) == 1, "numbers below 2 are prime here");
   Require(DivisorSumEqualsNumber(&negative) == 0, "negative numbers give 0");
 
-  // Powers and roots: the exponent and degree bound the work.
-  (void)IntegerPower(x, e % 2000);
-  (void)NthRoot(x, e % 16);
-  (void)IntegerPower(x, -(e % 16));
+  // Powers and roots: the exponent and degree bound the work. A root is
+  // compared where its loop ends within its budget; the routine's answer
+  // for x == 0 is its own.
+  const int exponent = e % 2000;
+  const int degree = e % 16;
+  const std::int64_t budget = 1100 * 16 + 2000;
+  const double power = IntegerPower(x, exponent);
+  if (exponent >= 0) {
+    Require(SameBits(power, defined_loops::PowerByMultiplication(x, exponent)),
+            "IntegerPower equals its loop");
+  }
+  if (x != 0.0) {
+    const defined_loops::Run root = defined_loops::NthRoot(x, degree, budget);
+    Require(!root.ended || SameBits(NthRoot(x, degree), root.value),
+            "NthRoot equals its loop");
+    const defined_loops::Run negative = defined_loops::IntegerPower(x, -degree, budget);
+    Require(!negative.ended || SameBits(IntegerPower(x, -degree), negative.value),
+            "IntegerPower of a negative exponent equals its loop");
+  }
   const double nan = NthRoot(std::nan(""), 2);
   Require(nan != nan, "NthRoot of NaN is NaN");
   Require(NthRoot(0.0, e % 16 > 1 ? e % 16 : 2) == 0.0, "NthRoot of 0 is 0");
