@@ -319,6 +319,10 @@ INSTANTIATE_TEST_SUITE_P(
                       DateCase{15002020, 1012000, 19110019},
                       DateCase{1008500, 15002020, 21116479},
                       DateCase{-15032020, 1012000, 16044020},
+                      // The day's division decides: 31 of month 00 in year
+                      // 15, and -1 of month -99 in year -9999.
+                      DateCase{31000015, 0, 1010015},
+                      DateCase{-1999999, 0, 21020007},
                       DateCase{INT_MAX, INT_MIN, 29077314}));
 
 // ---------------------------------------------------------------------------
