@@ -121,6 +121,43 @@ inline Run NthRoot(double x, int n, std::int64_t budget) {
   return {g, false, budget};
 }
 
+// The NthRoot loop above for x > 0 and n >= 2, run until it ends or its
+// estimate repeats, which it then does for ever. The repeat is found by
+// keeping the start and the estimate after steps 1, 2, 4, 8, ..., and
+// comparing each later estimate with the one kept. A loop that ends gives
+// its Run; one that goes round a cycle gives ended == false and the smallest
+// estimate of the cycle as its value. `steps` counts the steps to the end or
+// to the first repeat seen; a budget that runs out first gives steps == -1.
+inline Run NthRootToEndOrCycle(double x, int n, std::int64_t budget) {
+  const double degree = static_cast<double>(n);
+  double g = x / degree;
+  double kept = g;
+  std::int64_t next_keep = 1;
+  for (std::int64_t steps = 1; steps <= budget; ++steps) {
+    const double step = (x / PowerByMultiplication(g, n - 1) - g) / degree;
+    g = g + step;
+    if ((step > -0.000001 && step < 0.000001) || step != step) {
+      return {g, true, steps};
+    }
+    if (g == kept) {
+      double smallest = g;
+      double h = g;
+      do {
+        h = h + (x / PowerByMultiplication(h, n - 1) - h) / degree;
+        if (h < smallest) {
+          smallest = h;
+        }
+      } while (h != g);
+      return {smallest, false, steps};
+    }
+    if (steps == next_keep) {
+      kept = g;
+      next_keep = 2 * next_keep;
+    }
+  }
+  return {g, false, -1};
+}
+
 // IntegerPower for any exponent: a negative one takes the (-e)-th root,
 // with -e wrapped in 32 bits (-2147483648 stays negative, a degree below 1).
 inline Run IntegerPower(double x, int e, std::int64_t root_budget) {

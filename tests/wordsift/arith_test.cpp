@@ -98,7 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(SixteenBitCount, SubtractionDivisionTest,
                          ::testing::Values(DivisionCase{32768, 1, 32767, 1},
                                            DivisionCase{32769, 1, -32768, 1},
-                                           DivisionCase{100000, 1, -31073, 1}));
+                                           DivisionCase{100000, 1, -31073, 1},
+                                           // 2147483646 subtractions.
+                                           DivisionCase{INT_MAX, 1, -2, 1}));
 
 // Subtracting 0 never ends and a negative divisor would climb out of the int
 // range: no subtraction is made.
@@ -142,7 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
     Numbers, IsPrimeTest,
     ::testing::Values(FlagCase{2, 1}, FlagCase{3, 1}, FlagCase{5, 1},
                       FlagCase{7, 1}, FlagCase{97, 1}, FlagCase{65521, 1},
-                      FlagCase{1000003, 1}, FlagCase{4, 0}, FlagCase{6, 0},
+                      FlagCase{1000003, 1}, FlagCase{INT_MAX, 1},
+                      FlagCase{4, 0}, FlagCase{6, 0},
                       FlagCase{9, 0}, FlagCase{25, 0}, FlagCase{INT_MAX - 1, 0},
                       // Below 2 there is no candidate.
                       FlagCase{0, 1}, FlagCase{1, 1}, FlagCase{-1, 1},
@@ -166,7 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
     BeyondSixteenBits, DivisorSumEqualsNumberTest,
     ::testing::Values(FlagCase{65534, 0}, FlagCase{65535, 0},
                       FlagCase{65536, 0}, FlagCase{33550335, 0},
-                      FlagCase{33550336, 1}, FlagCase{33550337, 0}));
+                      FlagCase{33550336, 1}, FlagCase{33550337, 0},
+                      FlagCase{INT_MAX, 0}));
 
 struct PowerCase {
   double x;
@@ -248,14 +252,14 @@ INSTANTIATE_TEST_SUITE_P(Zero, NthRootTest,
                                            RootCase{-0.0, 3, 0.0},
                                            RootCase{0.0, INT_MAX, 0.0}));
 
-// Roots of 2^33 and more: where the step would stay at the spacing of the
-// doubles, the iteration ends when it stops shrinking.
+// Roots of 2^33 and more: where the estimate goes round a cycle whose steps
+// stay at the spacing of the doubles, the smallest value of the cycle.
 INSTANTIATE_TEST_SUITE_P(
     LargeX, NthRootTest,
     ::testing::Values(RootCase{8589934592.0, 2, 92681.900023683149},
-                      // Two neighbours in turn: the one reached by the step
-                      // that does not shrink.
-                      RootCase{0x1.0000000026p+997, 7, 0x1.588cea3f108a5p+142},
+                      // Two neighbours in turn: the smaller, whichever of
+                      // them the walk meets first.
+                      RootCase{0x1.0000000026p+997, 7, 0x1.588cea3f108a4p+142},
                       RootCase{0x1.0000000045p+997, 7, 0x1.588cea3f16802p+142},
                       RootCase{73786976294838206464.0, 2, 8589934592.0},
                       RootCase{1e300, 2, 9.9999999999999998e+149},
@@ -271,14 +275,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RootCase{1e-300, 2, 9.5367431640625e-07},
                       RootCase{1e-20, 3, 1.73659433270043e-06}));
 
-// From far above the root a large degree shrinks the estimate slowly: degree
-// 1000 still converges for the largest x, larger degrees stop at the cap of
-// 1000000 steps.
+// From far above the root a large degree shrinks the estimate slowly, some
+// 700 * n steps, and none of them is cut.
 INSTANTIATE_TEST_SUITE_P(
     LargeDegree, NthRootTest,
     ::testing::Values(RootCase{DBL_MAX, 1000, 2.0335493465839125},
-                      RootCase{DBL_MAX, 2000, 5.651187279584349e+87},
-                      RootCase{1e300, INT_MAX, 4.6544449756909188e+290}));
+                      RootCase{DBL_MAX, 2000, 1.4260257173642319},
+                      // 1,365,321 and 1,108,369 steps.
+                      RootCase{1e300, 2000, 1.4125375446228985},
+                      RootCase{1e100, 5000, 1.0471285480686894}));
 
 TEST(NthRootTest, BreakdownsGiveNan) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -423,6 +428,10 @@ TEST(DefinedLoopsTest, NewtonLoopGivesItsKnownResults) {
     const defined_loops::Run run = defined_loops::NthRoot(c.x, c.n, 100);
     EXPECT_TRUE(run.ended) << c.x << ", " << c.n;
     EXPECT_EQ(run.value, c.root) << c.x << ", " << c.n;
+    if (c.x > 0.0 && c.n >= 2) {
+      EXPECT_TRUE(SameBits(
+          run.value, defined_loops::NthRootToEndOrCycle(c.x, c.n, 100).value));
+    }
   }
 }
 
@@ -430,6 +439,10 @@ TEST(DefinedLoopsTest, NewtonLoopNearLargeRootsGoesRoundForEver) {
   // The square root of DBL_MAX lies just below 2^512, and the walk settles
   // there with a step of the spacing of the doubles.
   EXPECT_FALSE(defined_loops::NthRoot(DBL_MAX, 2, 100000).ended);
+  const defined_loops::Run run =
+      defined_loops::NthRootToEndOrCycle(DBL_MAX, 2, 100000);
+  EXPECT_FALSE(run.ended);
+  EXPECT_EQ(run.value, 0x1p512);
 }
 
 // QuotientBySubtraction and RemainderBySubtraction in closed form.
@@ -629,24 +642,26 @@ TEST(PowerShortcutTest, SweepEqualsTheLoop) {
   }
 }
 
-// NthRoot bounds its steps: the bound must not cut a loop that ends.
+// NthRoot: the power left out far above the root, and the cycles found.
 struct RootArgs {
   const char* name;
   double x;
   int n;
 };
 
-class NewtonBoundTest : public ::testing::TestWithParam<RootArgs> {};
+class NewtonShortcutTest : public ::testing::TestWithParam<RootArgs> {};
 
-TEST_P(NewtonBoundTest, EqualsTheLoop) {
+TEST_P(NewtonShortcutTest, EqualsTheLoopOrTheSmallestOfItsCycle) {
   const RootArgs& c = GetParam();
-  const defined_loops::Run run = defined_loops::NthRoot(c.x, c.n, 10000000);
-  ASSERT_TRUE(run.ended);
+  const defined_loops::Run run =
+      c.x > 0.0 && c.n >= 2 ? defined_loops::NthRootToEndOrCycle(c.x, c.n, 10000000)
+                            : defined_loops::NthRoot(c.x, c.n, 10000000);
+  ASSERT_NE(run.steps, -1) << "the loop neither ended nor repeated";
   EXPECT_TRUE(SameBits(run.value, NthRoot(c.x, c.n)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Branches, NewtonBoundTest,
+    Branches, NewtonShortcutTest,
     ::testing::Values(
         RootArgs{"DegreeOne", kInf, 1}, RootArgs{"NegativeX", -4.0, 2},
         RootArgs{"DegreeZero", 9.0, 0}, RootArgs{"Square", 9.0, 2},
@@ -654,26 +669,31 @@ INSTANTIATE_TEST_SUITE_P(
         // Starts below the root, jumps far above it and walks down.
         RootArgs{"TenthRootOfTwo", 2.0, 10},
         RootArgs{"TinyRoot", 1e-300, 2}, RootArgs{"TinyRootOfDegree7", 1e-5, 7},
+        // Each walk crosses the point where the power starts to count.
         RootArgs{"FarAbove", 0x1p200, 2}, RootArgs{"LongWalk", DBL_MAX, 100},
         RootArgs{"LongWalkBelowTwo", 3.0, 40},
+        RootArgs{"BelowTwoToThe56", 0x1p-60, 3},
         // The power underflows to 0 and the estimate to infinity.
         RootArgs{"SubnormalX", 4.9e-324, 3}, RootArgs{"PowerUnderflows", 1e-20, 50},
         RootArgs{"InfiniteX", kInf, 2}, RootArgs{"NanX", kNan, 3},
-        // A root of 2^33 and more, reached by a step of 0.
-        RootArgs{"EndsFarAbove2To33", 0x1.0000000002p+997, 7}),
+        // Roots of 2^33 and more: an end by a step of 0, and cycles.
+        RootArgs{"EndsFarAbove2To33", 0x1.0000000002p+997, 7},
+        RootArgs{"CycleOfOne", 0x1p+997, 7},
+        RootArgs{"CycleOfTwo", 0x1.0000000026p+997, 7},
+        RootArgs{"CycleOfTwoAgain", 0x1.0000000045p+997, 7},
+        RootArgs{"RootOfDblMax", DBL_MAX, 2},
+        RootArgs{"JustAbove2To33", 0x1p+67, 2}),
     CaseName<RootArgs>);
 
-TEST(NewtonBoundTest, SweepEqualsTheLoopWhereItEnds) {
+TEST(NewtonShortcutTest, SweepEqualsTheLoopOrTheSmallestOfItsCycle) {
   std::mt19937_64 rng(0x2007);
   for (int i = 0; i < 2000; ++i) {
     // Every positive finite double is as likely, so every binade is as
     // likely: subnormal x, tiny roots, and roots of 2^33 and more.
     const double x = std::bit_cast<double>(1 + rng() % 0x7fefffffffffffff);
     const int n = 2 + static_cast<int>(rng() % 23);
-    const defined_loops::Run run = defined_loops::NthRoot(x, n, 1100 * n + 2000);
-    if (!run.ended) {
-      continue;
-    }
+    const defined_loops::Run run = defined_loops::NthRootToEndOrCycle(x, n, 100000);
+    ASSERT_NE(run.steps, -1);
     char where[64];
     std::snprintf(where, sizeof where, "x = %a, n = %d", x, n);
     ASSERT_TRUE(SameBits(run.value, NthRoot(x, n))) << where;
