@@ -669,6 +669,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Starts below the root, jumps far above it and walks down.
         RootArgs{"TenthRootOfTwo", 2.0, 10},
         RootArgs{"TinyRoot", 1e-300, 2}, RootArgs{"TinyRootOfDegree7", 1e-5, 7},
+        // Its 2484th step is exactly -0.000001, not strictly inside the
+        // tolerance: the walk goes on for one more step.
+        RootArgs{"StepOfExactlyTheTolerance", 0x1.a268578b80751p-157, 6},
         // Each walk crosses the point where the power starts to count.
         RootArgs{"FarAbove", 0x1p200, 2}, RootArgs{"LongWalk", DBL_MAX, 100},
         RootArgs{"LongWalkBelowTwo", 3.0, 40},
