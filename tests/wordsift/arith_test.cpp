@@ -358,10 +358,9 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
 // The loops give the values they are known by, so they can be trusted on
 // their own as the measure of the routines.
 TEST(DefinedLoopsTest, SubtractionLoopGivesItsKnownResults) {
-  const DivisionCase cases[] = {{10, 5, 1, 5},       {11, 5, 2, 1},
-                                {10, 1, 9, 1},       {5, 5, 0, 5},
-                                {4, 5, 0, 4},        {0, 5, 0, 0},
-                                {-7, 5, 0, -7},      {100000, 1, -31073, 1}};
+  const DivisionCase cases[] = {
+      {10, 5, 1, 5}, {11, 5, 2, 1}, {10, 1, 9, 1},  {5, 5, 0, 5},
+      {4, 5, 0, 4},  {0, 5, 0, 0},  {-7, 5, 0, -7}, {100000, 1, -31073, 1}};
   for (const DivisionCase& c : cases) {
     EXPECT_EQ(defined_loops::QuotientBySubtraction(c.dividend, c.divisor),
               c.quotient)
@@ -373,8 +372,8 @@ TEST(DefinedLoopsTest, SubtractionLoopGivesItsKnownResults) {
 }
 
 TEST(DefinedLoopsTest, DoublingLoopGivesItsKnownResults) {
-  const PairCase cases[] = {{3, 5, 20}, {5, 3, 20},  {3, 3, 12},  {1, 9, 9},
-                            {2, 4, 8},  {5, 1, 5},   {5, 0, 5},   {-3, 4, 4},
+  const PairCase cases[] = {{3, 5, 20},   {5, 3, 20}, {3, 3, 12}, {1, 9, 9},
+                            {2, 4, 8},    {5, 1, 5},  {5, 0, 5},  {-3, 4, 4},
                             {-3, -4, -3}, {40, 40, 0}};
   for (const PairCase& c : cases) {
     EXPECT_EQ(defined_loops::DoubleLargerBySmaller(c.a, c.b), c.result)
@@ -383,16 +382,15 @@ TEST(DefinedLoopsTest, DoublingLoopGivesItsKnownResults) {
 }
 
 TEST(DefinedLoopsTest, TrialDivisionLoopsGiveTheirKnownResults) {
-  const FlagCase primes[] = {{2, 1}, {3, 1}, {5, 1}, {7, 1},  {97, 1},
-                             {4, 0}, {6, 0}, {9, 0}, {25, 0}, {0, 1},
+  const FlagCase primes[] = {{2, 1}, {3, 1},  {5, 1}, {7, 1},  {97, 1},
+                             {4, 0}, {6, 0},  {9, 0}, {25, 0}, {0, 1},
                              {1, 1}, {-1, 1}, {-7, 1}};
   for (const FlagCase& c : primes) {
     EXPECT_EQ(defined_loops::IsPrime(c.n), c.flag) << c.n;
   }
   // The half is summed: 6 = 1 + 2 + 3, while 24 falls short of 1 + ... + 12.
-  const FlagCase sums[] = {{0, 1},  {1, 0},   {2, 0},   {12, 0},
-                           {-6, 0}, {6, 1},   {28, 1},  {496, 1},
-                           {8128, 1}, {24, 0}};
+  const FlagCase sums[] = {{0, 1}, {1, 0},  {2, 0},   {12, 0},   {-6, 0},
+                           {6, 1}, {28, 1}, {496, 1}, {8128, 1}, {24, 0}};
   for (const FlagCase& c : sums) {
     EXPECT_EQ(defined_loops::DivisorSumEqualsNumber(c.n), c.flag) << c.n;
   }
@@ -452,8 +450,8 @@ struct DivisionArgs {
   int divisor;
 };
 
-class SubtractionClosedFormTest : public ::testing::TestWithParam<DivisionArgs> {
-};
+class SubtractionClosedFormTest
+    : public ::testing::TestWithParam<DivisionArgs> {};
 
 TEST_P(SubtractionClosedFormTest, EqualsTheLoop) {
   const DivisionArgs& c = GetParam();
@@ -486,10 +484,12 @@ TEST(SubtractionClosedFormTest, SweepEqualsTheLoop) {
   for (int i = 0; i < 2000; ++i) {
     // Divisors of every size; counts up to 70000, past the 16-bit wrap.
     const std::int64_t divisor =
-        1 + static_cast<std::int64_t>(rng() % (std::uint64_t{1} << (rng() % 31)));
+        1 +
+        static_cast<std::int64_t>(rng() % (std::uint64_t{1} << (rng() % 31)));
     const std::int64_t count = static_cast<std::int64_t>(rng() % 70001);
     const std::int64_t rest =
-        static_cast<std::int64_t>(rng() % static_cast<std::uint64_t>(2 * divisor + 1)) -
+        static_cast<std::int64_t>(rng() %
+                                  static_cast<std::uint64_t>(2 * divisor + 1)) -
         divisor;
     const std::int64_t wide = count * divisor + rest;
     if (wide < INT_MIN || wide > INT_MAX) {
@@ -518,7 +518,8 @@ class TrialDivisionShortcutTest : public ::testing::TestWithParam<NumberArgs> {
 TEST_P(TrialDivisionShortcutTest, EqualsTheLoops) {
   const int n = GetParam().n;
   EXPECT_EQ(IsPrime(&n), defined_loops::IsPrime(n));
-  EXPECT_EQ(DivisorSumEqualsNumber(&n), defined_loops::DivisorSumEqualsNumber(n));
+  EXPECT_EQ(DivisorSumEqualsNumber(&n),
+            defined_loops::DivisorSumEqualsNumber(n));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -530,12 +531,12 @@ INSTANTIATE_TEST_SUITE_P(
         NumberArgs{"Eight", 8}, NumberArgs{"Nine", 9},
         NumberArgs{"SquareOfAPrime", 32761},  // 181 * 181
         NumberArgs{"AboveASquare", 32762}, NumberArgs{"BelowASquare", 32760},
-        NumberArgs{"ProductOfCloseprimes", 1052651},  // 1021 * 1031
+        NumberArgs{"ProductOfClosePrimes", 1052651},  // 1021 * 1031
         NumberArgs{"Prime", 65521}, NumberArgs{"LargePrime", 1000003},
         NumberArgs{"Perfect6", 6}, NumberArgs{"Perfect28", 28},
         NumberArgs{"Perfect496", 496}, NumberArgs{"Perfect8128", 8128},
-        NumberArgs{"Perfect33550336", 33550336},
-        NumberArgs{"Abundant24", 24}, NumberArgs{"Abundant720720", 720720},
+        NumberArgs{"Perfect33550336", 33550336}, NumberArgs{"Abundant24", 24},
+        NumberArgs{"Abundant720720", 720720},
         NumberArgs{"HalfAbove16Bits", 65534}, NumberArgs{"Odd65535", 65535}),
     CaseName<NumberArgs>);
 
@@ -544,7 +545,8 @@ TEST(TrialDivisionShortcutTest, SweepEqualsTheLoops) {
   for (int i = 0; i < 1500; ++i) {
     const int n = static_cast<int>(rng() % 60100) - 100;
     ASSERT_EQ(IsPrime(&n), defined_loops::IsPrime(n)) << n;
-    ASSERT_EQ(DivisorSumEqualsNumber(&n), defined_loops::DivisorSumEqualsNumber(n))
+    ASSERT_EQ(DivisorSumEqualsNumber(&n),
+              defined_loops::DivisorSumEqualsNumber(n))
         << n;
   }
 }
@@ -578,7 +580,8 @@ TEST(DoublingShortcutTest, SweepEqualsTheLoop) {
     // Mostly the first few dozen doublings, where the bits run out.
     const int b = i % 10 == 0 ? static_cast<int>(rng() % 100000)
                               : static_cast<int>(rng() % 80) - 10;
-    ASSERT_EQ(DoubleLargerBySmaller(&a, &b), defined_loops::DoubleLargerBySmaller(a, b))
+    ASSERT_EQ(DoubleLargerBySmaller(&a, &b),
+              defined_loops::DoubleLargerBySmaller(a, b))
         << a << " and " << b;
   }
 }
@@ -601,23 +604,26 @@ TEST_P(PowerShortcutTest, EqualsTheLoop) {
 
 INSTANTIATE_TEST_SUITE_P(
     Branches, PowerShortcutTest,
-    ::testing::Values(
-        PowerArgs{"ExponentZero", 2.5, 0}, PowerArgs{"ExponentOne", 2.5, 1},
-        PowerArgs{"EveryProductRounds", 1.1, 30},
-        PowerArgs{"NearOne", 1.0 + 0x1p-52, 100000},
-        PowerArgs{"BaseOne", 1.0, 100000}, PowerArgs{"BaseMinusOne", -1.0, 99999},
-        PowerArgs{"BaseZero", 0.0, 100000},
-        // -0 * -0 is +0: equal, but of the other sign.
-        PowerArgs{"NegativeZeroBase", -0.0, 100001},
-        PowerArgs{"UnderflowToZero", 0.5, 2000},
-        PowerArgs{"UnderflowToSignedZeros", -0.5, 2001},
-        PowerArgs{"StuckAtASubnormal", 0.9, 10000},
-        PowerArgs{"Overflow", 2.0, 2000},
-        PowerArgs{"OverflowToSignedInfinities", -2.0, 2001},
-        PowerArgs{"InfiniteBase", kInf, 50}, PowerArgs{"NanBase", kNan, 50},
-        PowerArgs{"InfinityTimesZero", 1e300, 3},
-        PowerArgs{"RootOfPositive", 8.0, -3}, PowerArgs{"RootOfNegative", -8.0, -3},
-        PowerArgs{"MostNegativeExponent", 3.0, INT_MIN}),
+    ::testing::Values(PowerArgs{"ExponentZero", 2.5, 0},
+                      PowerArgs{"ExponentOne", 2.5, 1},
+                      PowerArgs{"EveryProductRounds", 1.1, 30},
+                      PowerArgs{"NearOne", 1.0 + 0x1p-52, 100000},
+                      PowerArgs{"BaseOne", 1.0, 100000},
+                      PowerArgs{"BaseMinusOne", -1.0, 99999},
+                      PowerArgs{"BaseZero", 0.0, 100000},
+                      // -0 * -0 is +0: equal, but of the other sign.
+                      PowerArgs{"NegativeZeroBase", -0.0, 100001},
+                      PowerArgs{"UnderflowToZero", 0.5, 2000},
+                      PowerArgs{"UnderflowToSignedZeros", -0.5, 2001},
+                      PowerArgs{"StuckAtASubnormal", 0.9, 10000},
+                      PowerArgs{"Overflow", 2.0, 2000},
+                      PowerArgs{"OverflowToSignedInfinities", -2.0, 2001},
+                      PowerArgs{"InfiniteBase", kInf, 50},
+                      PowerArgs{"NanBase", kNan, 50},
+                      PowerArgs{"InfinityTimesZero", 1e300, 3},
+                      PowerArgs{"RootOfPositive", 8.0, -3},
+                      PowerArgs{"RootOfNegative", -8.0, -3},
+                      PowerArgs{"MostNegativeExponent", 3.0, INT_MIN}),
     CaseName<PowerArgs>);
 
 TEST(PowerShortcutTest, SweepEqualsTheLoop) {
@@ -637,7 +643,8 @@ TEST(PowerShortcutTest, SweepEqualsTheLoop) {
         break;
     }
     const int e = static_cast<int>(rng() % 3000);
-    ASSERT_TRUE(SameBits(defined_loops::PowerByMultiplication(x, e), IntegerPower(x, e)))
+    ASSERT_TRUE(SameBits(defined_loops::PowerByMultiplication(x, e),
+                         IntegerPower(x, e)))
         << "exponent " << e;
   }
 }
@@ -654,8 +661,9 @@ class NewtonShortcutTest : public ::testing::TestWithParam<RootArgs> {};
 TEST_P(NewtonShortcutTest, EqualsTheLoopOrTheSmallestOfItsCycle) {
   const RootArgs& c = GetParam();
   const defined_loops::Run run =
-      c.x > 0.0 && c.n >= 2 ? defined_loops::NthRootToEndOrCycle(c.x, c.n, 10000000)
-                            : defined_loops::NthRoot(c.x, c.n, 10000000);
+      c.x > 0.0 && c.n >= 2
+          ? defined_loops::NthRootToEndOrCycle(c.x, c.n, 10000000)
+          : defined_loops::NthRoot(c.x, c.n, 10000000);
   ASSERT_NE(run.steps, -1) << "the loop neither ended nor repeated";
   EXPECT_TRUE(SameBits(run.value, NthRoot(c.x, c.n)));
 }
@@ -667,8 +675,8 @@ INSTANTIATE_TEST_SUITE_P(
         RootArgs{"DegreeZero", 9.0, 0}, RootArgs{"Square", 9.0, 2},
         RootArgs{"Cube", 27.0, 3},
         // Starts below the root, jumps far above it and walks down.
-        RootArgs{"TenthRootOfTwo", 2.0, 10},
-        RootArgs{"TinyRoot", 1e-300, 2}, RootArgs{"TinyRootOfDegree7", 1e-5, 7},
+        RootArgs{"TenthRootOfTwo", 2.0, 10}, RootArgs{"TinyRoot", 1e-300, 2},
+        RootArgs{"TinyRootOfDegree7", 1e-5, 7},
         // Its 2484th step is exactly -0.000001, not strictly inside the
         // tolerance: the walk goes on for one more step.
         RootArgs{"StepOfExactlyTheTolerance", 0x1.a268578b80751p-157, 6},
@@ -677,8 +685,9 @@ INSTANTIATE_TEST_SUITE_P(
         RootArgs{"LongWalkBelowTwo", 3.0, 40},
         RootArgs{"BelowTwoToThe56", 0x1p-60, 3},
         // The power underflows to 0 and the estimate to infinity.
-        RootArgs{"SubnormalX", 4.9e-324, 3}, RootArgs{"PowerUnderflows", 1e-20, 50},
-        RootArgs{"InfiniteX", kInf, 2}, RootArgs{"NanX", kNan, 3},
+        RootArgs{"SubnormalX", 4.9e-324, 3},
+        RootArgs{"PowerUnderflows", 1e-20, 50}, RootArgs{"InfiniteX", kInf, 2},
+        RootArgs{"NanX", kNan, 3},
         // Roots of 2^33 and more: an end by a step of 0, and cycles.
         RootArgs{"EndsFarAbove2To33", 0x1.0000000002p+997, 7},
         RootArgs{"CycleOfOne", 0x1p+997, 7},
@@ -695,7 +704,8 @@ TEST(NewtonShortcutTest, SweepEqualsTheLoopOrTheSmallestOfItsCycle) {
     // likely: subnormal x, tiny roots, and roots of 2^33 and more.
     const double x = std::bit_cast<double>(1 + rng() % 0x7fefffffffffffff);
     const int n = 2 + static_cast<int>(rng() % 23);
-    const defined_loops::Run run = defined_loops::NthRootToEndOrCycle(x, n, 100000);
+    const defined_loops::Run run =
+        defined_loops::NthRootToEndOrCycle(x, n, 100000);
     ASSERT_NE(run.steps, -1);
     char where[64];
     std::snprintf(where, sizeof where, "x = %a, n = %d", x, n);
