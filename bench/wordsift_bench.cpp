@@ -1,5 +1,6 @@
 // Benchmarks of wordsift's hot loops: the word-list removal that the program
-// runs, and the n-th root by Newton steps.
+// runs, and the n-th root by Newton steps; and the worst cases of the
+// arithmetic routines.
 //
 // NthRoot comes with a calibration chain, benchmarked beside it under the
 // name BM_NthRoot_chain: per Newton step, the n - 2 dependent
@@ -8,12 +9,21 @@
 // that order and with nothing else (no test of a product, of the step's size
 // or of the step count). The chain takes as many steps as NthRoot does for
 // the same arguments, counted once before the timing by the chain itself
-// with NthRoot's stopping rules and checked against NthRoot's result. The
+// with the loop's stopping rule and checked against NthRoot's result. The
 // routine's counter `ratio` is its time per step as a multiple of the
 // chain's (see bench_support.h). The chain is a function of its own, called
 // like the routine, and its inputs pass through Opaque, so the
 // compiler can neither fold nor shorten it.
+//
+// The WorstCase group times the calls whose defined loops run for millions
+// or billions of steps, each against one chain of 10 million dependent
+// additions timed in the same process; its counter `ratio` is the call's
+// time divided by the chain's, and its label shows the result.
+#include <algorithm>
+#include <array>
+#include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include <benchmark/benchmark.h>
@@ -24,6 +34,7 @@
 
 namespace {
 
+using bench_support::BatchSeconds;
 using bench_support::Keep;
 using bench_support::Opaque;
 using bench_support::SetRatioCounters;
@@ -55,30 +66,26 @@ inline double NewtonStep(double x, double degree, int n, double g,
   return g;
 }
 
-// The number of steps NthRoot(x, n) takes, for x > 0 and n >= 2: the chain's
-// steps with NthRoot's stopping rules (a step inside (-0.000001, 0.000001),
-// a step not smaller than the one before it, 1000000 steps). Writes the root
-// reached to `*root`.
+// The number of steps NthRoot(x, n) takes, for x > 0 and n >= 2 and a walk
+// that ends by itself: the chain's steps until one lies inside
+// (-0.000001, 0.000001). Writes the root reached to `*root`.
 int NewtonSteps(double x, int n, double* root) {
   const double degree = static_cast<double>(n);
   double step = 0.0;
   double g = NewtonStep(x, degree, n, x / degree, &step);
   int steps = 1;
-  while (steps < 1000000 && (step <= -0.000001 || step >= 0.000001)) {
-    const double previous = step;
+  while (step <= -0.000001 || step >= 0.000001) {
     g = NewtonStep(x, degree, n, g, &step);
     ++steps;
-    if (!(std::fabs(step) < std::fabs(previous))) {
-      break;
-    }
   }
   *root = g;
   return steps;
 }
 
 // Arguments: x, n. 2.0 to the 10th root starts far below the root (2 / 10),
-// jumps far above it and comes down by a factor of 0.9 a step; 27.0 to the
-// third root is a short run near the root.
+// jumps far above it and comes down by a factor of 0.9 a step; NthRoot takes
+// its 70 steps above 64 without the power, which the chain forms, so it runs
+// below its chain. 27.0 to the third root is a short run near the root.
 void NthRootArguments(benchmark::internal::Benchmark* b) {
   b->Args({2, 10})->Args({27, 3});
 }
@@ -203,6 +210,116 @@ void BM_RemoveWord_near_miss(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RemoveWord_near_miss);
+
+// ---------------------------------------------------------------------------
+// Worst cases, against a chain of 10 million dependent additions
+// ---------------------------------------------------------------------------
+
+constexpr int kChainAdditions = 10000000;
+
+[[gnu::noinline]] double AdditionChain(double start, double increment,
+                                       int additions) {
+  double sum = start;
+  for (int i = 0; i < additions; ++i) {
+    sum = sum + increment;
+  }
+  return sum;
+}
+
+void CallAdditionChain() {
+  Keep(AdditionChain(Opaque(0.0), Opaque(1.0), Opaque(kChainAdditions)));
+}
+
+// The median over 9 rounds of (time of one call) / (time of one chain). A
+// round times as many back-to-back calls as last 2 ms, so that a call of a
+// few nanoseconds is measured as well as one of 10 ms, and one chain.
+template <typename Call>
+double MedianRatioToChain(const Call& call) {
+  long calls = 1;
+  while (calls < (1L << 30) && BatchSeconds(call, calls) < 2e-3) {
+    calls *= 2;
+  }
+  constexpr int kRounds = 9;
+  std::array<double, kRounds> ratios{};
+  for (int round = 0; round < kRounds; ++round) {
+    const double call_seconds =
+        BatchSeconds(call, calls) / static_cast<double>(calls);
+    const double chain_seconds = BatchSeconds(CallAdditionChain, 1);
+    ratios[static_cast<std::size_t>(round)] = call_seconds / chain_seconds;
+  }
+  std::sort(ratios.begin(), ratios.end());
+  return ratios[kRounds / 2];
+}
+
+void BM_WorstCase_chain(benchmark::State& state) {
+  for (auto _ : state) {
+    CallAdditionChain();
+  }
+  state.counters["additions"] = kChainAdditions;
+}
+BENCHMARK(BM_WorstCase_chain)->Unit(benchmark::kMillisecond);
+
+// Times `call`, shows `what` = its result as the label and adds `ratio`.
+template <typename Call>
+void TimeWorstCase(benchmark::State& state, const char* what,
+                   const Call& call) {
+  double result = 0.0;
+  for (auto _ : state) {
+    result = call();
+    Keep(result);
+  }
+  char label[96];
+  std::snprintf(label, sizeof label, "%s = %.17g", what, result);
+  state.SetLabel(label);
+  state.counters["ratio"] = MedianRatioToChain([&call] { Keep(call()); });
+}
+
+void BM_WorstCase_IsPrime(benchmark::State& state) {
+  TimeWorstCase(state, "IsPrime(2147483647)", [] {
+    const int n = Opaque(INT_MAX);
+    return static_cast<double>(IsPrime(&n));
+  });
+}
+
+void BM_WorstCase_DivisorSumEqualsNumber(benchmark::State& state) {
+  TimeWorstCase(state, "DivisorSumEqualsNumber(2147483647)", [] {
+    const int n = Opaque(INT_MAX);
+    return static_cast<double>(DivisorSumEqualsNumber(&n));
+  });
+}
+
+void BM_WorstCase_QuotientBySubtraction(benchmark::State& state) {
+  TimeWorstCase(state, "QuotientBySubtraction(2147483647, 1)", [] {
+    const int a = Opaque(INT_MAX);
+    const int b = Opaque(1);
+    return static_cast<double>(QuotientBySubtraction(&a, &b));
+  });
+}
+
+void BM_WorstCase_RemainderBySubtraction(benchmark::State& state) {
+  TimeWorstCase(state, "RemainderBySubtraction(2147483647, 1)", [] {
+    const int a = Opaque(INT_MAX);
+    const int b = Opaque(1);
+    return static_cast<double>(RemainderBySubtraction(&a, &b));
+  });
+}
+
+// 1,365,321 and 1,108,369 Newton steps.
+void BM_WorstCase_NthRoot(benchmark::State& state, double x, int n,
+                          const char* what) {
+  TimeWorstCase(state, what, [x, n] { return NthRoot(Opaque(x), Opaque(n)); });
+}
+
+BENCHMARK(BM_WorstCase_IsPrime)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorstCase_DivisorSumEqualsNumber)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorstCase_QuotientBySubtraction)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorstCase_RemainderBySubtraction)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WorstCase_NthRoot, 1e300_2000, 1e300, 2000,
+                  "NthRoot(1e300, 2000)")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WorstCase_NthRoot, 1e100_5000, 1e100, 5000,
+                  "NthRoot(1e100, 5000)")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,9 +1,14 @@
 // Every digit, arithmetic and date routine of wordsift, with arguments from
-// any bit pattern. Loops whose length is by design proportional to an
-// argument (a quotient by subtraction, trial division, a power by repeated
-// multiplication, Newton steps of a high degree) get arguments that keep
-// that count small; the cases that must end by themselves (divisors of 0 or
-// below, NaN, infinities, zero) are left unrestricted.
+// any bit pattern. The quotient, remainder and trial division take any int.
+// Loops whose length is by design proportional to an argument (a power by
+// repeated multiplication, Newton steps of a high degree) get arguments that
+// keep that count small; the cases that must end by themselves (divisors of
+// 0 or below, NaN, infinities, zero) are left unrestricted.
+//
+// Each routine that computes its result other than step by step is compared
+// bit for bit with its defined loop (wordsift_loops.h), on arguments whose
+// loop runs within a millisecond or so.
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -13,8 +18,13 @@
 #include <wordsift/arith.h>
 #include <wordsift/digits.h>
 #include "fuzz_support.h"
+#include "wordsift_loops.h"
 
 namespace {
+
+bool SameBits(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
 
 void CheckDigits(int n, int m, int d) {
   (void)DigitCount(&n);
@@ -50,38 +60,79 @@ void CheckArithmetic(int a, int b, double x, int e) {
   ExchangeNumbers(&first, &first);
   Require(first == b, "ExchangeNumbers with one variable");
   Require(IsOdd(&a) == 1 - IsEven(&a), "IsOdd is the opposite of IsEven");
-  (void)DoubleLargerBySmaller(&a, &b);  // ends once the doubling reaches 0
-
-  // The quotient by subtraction takes a / b steps for a positive divisor;
-  // below 30000 steps the 16-bit count does not wrap either.
-  int dividend = a;
-  if (b > 0 && a > b && a / b >= 30000) {
-    dividend = b + a % (29000 * (b > 70000 ? 70000 : b));
+  // Ends once the doubling reaches 0; the loop takes the smaller value's
+  // steps.
+  const int doubled = DoubleLargerBySmaller(&a, &b);
+  if ((a < b ? a : b) < 100000) {
+    Require(doubled == defined_loops::DoubleLargerBySmaller(a, b),
+            "DoubleLargerBySmaller equals its loop");
   }
-  const int q = QuotientBySubtraction(&dividend, &b);
-  const int r = RemainderBySubtraction(&dividend, &b);
-  if (b > 0 && dividend > b) {
-    Require(q > 0 && static_cast<long long>(q) * b + r == dividend && r >= 1 && r <= b,
+
+  // The quotient and remainder come in constant time for any pair. For a
+  // positive divisor the rest lies from 1 to b, and the count is that of
+  // the subtractions down to it, cut to 16 bits.
+  const int q = QuotientBySubtraction(&a, &b);
+  const int r = RemainderBySubtraction(&a, &b);
+  if (b > 0 && a > b) {
+    const long long count = (static_cast<long long>(a) - r) / b;
+    Require(r >= 1 && r <= b && (static_cast<long long>(a) - r) % b == 0 &&
+                static_cast<short int>(count) == q,
             "quotient and remainder agree");
   } else {
-    Require(q == 0 && r == dividend, "no subtraction at or below the divisor");
+    Require(q == 0 && r == a, "no subtraction at or below the divisor");
+  }
+  // The loop itself, on a dividend it runs down within 140000 steps, past
+  // the wrap of the count.
+  if (b > 0) {
+    int dividend = a;
+    if (a > b && a / b >= 140000) {
+      dividend = b + a % (140000 * (b > 15000 ? 15000 : b));
+    }
+    Require(QuotientBySubtraction(&dividend, &b) ==
+                    defined_loops::QuotientBySubtraction(dividend, b) &&
+                RemainderBySubtraction(&dividend, &b) ==
+                    defined_loops::RemainderBySubtraction(dividend, b),
+            "quotient and remainder equal their loop");
   }
 
-  // Trial division walks up to half the number.
-  const int small = a % 20000;
-  (void)IsPrime(&small);
-  (void)DivisorSumEqualsNumber(&small);
-  const int negative = a < 0 ? a : -a - 1;  // ends at once
+  // Trial division up to the square root, for any int; the loop walks up
+  // to the half, so it is run on numbers below 200000.
+  (void)IsPrime(&a);
+  (void)DivisorSumEqualsNumber(&a);
+  const int small = a % 200000;
+  Require(IsPrime(&small) == defined_loops::IsPrime(small), "IsPrime equals its loop");
+  Require(DivisorSumEqualsNumber(&small) == defined_loops::DivisorSumEqualsNumber(small),
+          "DivisorSumEqualsNumber equals its loop");
+  const int negative = a < 0 ? a : -a - 1;
   Require(IsPrime(&negative) == 1, "numbers below 2 are prime here");
   Require(DivisorSumEqualsNumber(&negative) == 0, "negative numbers give 0");
 
-  // Powers and roots: the exponent and degree bound the work.
-  (void)IntegerPower(x, e % 2000);
-  (void)NthRoot(x, e % 16);
-  (void)IntegerPower(x, -(e % 16));
+  // Powers and roots: the exponent and the degree bound the work. A root
+  // of a positive x is compared with its loop, or where that loop goes
+  // round for ever, with the smallest value of its cycle; the routine's
+  // answer for x == 0 is its own.
+  const int exponent = e % 2000;
+  const int degree = e % 40;
+  const std::int64_t budget = 4 * (1100 * 40 + 2000);
+  if (exponent >= 0) {
+    Require(SameBits(IntegerPower(x, exponent),
+                     defined_loops::PowerByMultiplication(x, exponent)),
+            "IntegerPower equals its loop");
+  }
+  if (x != 0.0) {
+    const defined_loops::Run root =
+        x > 0.0 && degree >= 2 ? defined_loops::NthRootToEndOrCycle(x, degree, budget)
+                               : defined_loops::NthRoot(x, degree, budget);
+    Require(root.steps != -1, "the root's loop ends or repeats within its budget");
+    Require(SameBits(NthRoot(x, degree), root.value), "NthRoot equals its loop");
+    Require(SameBits(IntegerPower(x, -degree),
+                     degree > 0 ? root.value
+                                : defined_loops::PowerByMultiplication(x, -degree)),
+            "IntegerPower of a negative exponent is the root");
+  }
   const double nan = NthRoot(std::nan(""), 2);
   Require(nan != nan, "NthRoot of NaN is NaN");
-  Require(NthRoot(0.0, e % 16 > 1 ? e % 16 : 2) == 0.0, "NthRoot of 0 is 0");
+  Require(NthRoot(0.0, degree > 1 ? degree : 2) == 0.0, "NthRoot of 0 is 0");
   Require(IntegerPower(x, -2147483647 - 1) == -1.0, "the most negative exponent");
 
   Require(DateDifference(&a, &b) == DateDifference(&b, &a),

@@ -1,11 +1,18 @@
 #include <wordsift/arith.h>
 
+#include <bit>
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <limits>
+#include <random>
+#include <string>
 
 #include <gtest/gtest.h>
+
+#include "wordsift_loops.h"
 
 namespace {
 
@@ -91,7 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(SixteenBitCount, SubtractionDivisionTest,
                          ::testing::Values(DivisionCase{32768, 1, 32767, 1},
                                            DivisionCase{32769, 1, -32768, 1},
-                                           DivisionCase{100000, 1, -31073, 1}));
+                                           DivisionCase{100000, 1, -31073, 1},
+                                           // 2147483646 subtractions.
+                                           DivisionCase{INT_MAX, 1, -2, 1}));
 
 // Subtracting 0 never ends and a negative divisor would climb out of the int
 // range: no subtraction is made.
@@ -135,7 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
     Numbers, IsPrimeTest,
     ::testing::Values(FlagCase{2, 1}, FlagCase{3, 1}, FlagCase{5, 1},
                       FlagCase{7, 1}, FlagCase{97, 1}, FlagCase{65521, 1},
-                      FlagCase{1000003, 1}, FlagCase{4, 0}, FlagCase{6, 0},
+                      FlagCase{1000003, 1}, FlagCase{INT_MAX, 1},
+                      FlagCase{4, 0}, FlagCase{6, 0},
                       FlagCase{9, 0}, FlagCase{25, 0}, FlagCase{INT_MAX - 1, 0},
                       // Below 2 there is no candidate.
                       FlagCase{0, 1}, FlagCase{1, 1}, FlagCase{-1, 1},
@@ -159,7 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
     BeyondSixteenBits, DivisorSumEqualsNumberTest,
     ::testing::Values(FlagCase{65534, 0}, FlagCase{65535, 0},
                       FlagCase{65536, 0}, FlagCase{33550335, 0},
-                      FlagCase{33550336, 1}, FlagCase{33550337, 0}));
+                      FlagCase{33550336, 1}, FlagCase{33550337, 0},
+                      FlagCase{INT_MAX, 0}));
 
 struct PowerCase {
   double x;
@@ -222,6 +233,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RootCase{27.0, 3, 3.0000000000000013},
                       RootCase{1.0, 2, 1.000000000000001},
                       RootCase{16.0, 4, 2.0}, RootCase{5.5, 1, 5.5},
+                      RootCase{std::numeric_limits<double>::infinity(), 1,
+                               std::numeric_limits<double>::infinity()},
                       RootCase{0.5, 2, 0.70710678118654746},
                       RootCase{1e-10, 3, 0.00046415888368037632}));
 
@@ -239,11 +252,15 @@ INSTANTIATE_TEST_SUITE_P(Zero, NthRootTest,
                                            RootCase{-0.0, 3, 0.0},
                                            RootCase{0.0, INT_MAX, 0.0}));
 
-// Roots of 2^33 and more: where the step would stay at the spacing of the
-// doubles, the iteration ends when it stops shrinking.
+// Roots of 2^33 and more: where the estimate goes round a cycle whose steps
+// stay at the spacing of the doubles, the smallest value of the cycle.
 INSTANTIATE_TEST_SUITE_P(
     LargeX, NthRootTest,
     ::testing::Values(RootCase{8589934592.0, 2, 92681.900023683149},
+                      // Two neighbours in turn: the smaller, whichever of
+                      // them the walk meets first.
+                      RootCase{0x1.0000000026p+997, 7, 0x1.588cea3f108a4p+142},
+                      RootCase{0x1.0000000045p+997, 7, 0x1.588cea3f16802p+142},
                       RootCase{73786976294838206464.0, 2, 8589934592.0},
                       RootCase{1e300, 2, 9.9999999999999998e+149},
                       RootCase{1e300, 5, 9.9999999999999995e+59},
@@ -258,14 +275,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RootCase{1e-300, 2, 9.5367431640625e-07},
                       RootCase{1e-20, 3, 1.73659433270043e-06}));
 
-// From far above the root a large degree shrinks the estimate slowly: degree
-// 1000 still converges for the largest x, larger degrees stop at the cap of
-// 1000000 steps.
+// From far above the root a large degree shrinks the estimate slowly, some
+// 700 * n steps, and none of them is cut.
 INSTANTIATE_TEST_SUITE_P(
     LargeDegree, NthRootTest,
     ::testing::Values(RootCase{DBL_MAX, 1000, 2.0335493465839125},
-                      RootCase{DBL_MAX, 2000, 5.651187279584349e+87},
-                      RootCase{1e300, INT_MAX, 4.6544449756909188e+290}));
+                      RootCase{DBL_MAX, 2000, 1.4260257173642319},
+                      // 1,365,321 and 1,108,369 steps.
+                      RootCase{1e300, 2000, 1.4125375446228985},
+                      RootCase{1e100, 5000, 1.0471285480686894}));
 
 TEST(NthRootTest, BreakdownsGiveNan) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -301,7 +319,398 @@ INSTANTIATE_TEST_SUITE_P(
                       DateCase{31122020, 1012020, 120000},
                       DateCase{1012021, 31122020, 5000000},
                       DateCase{1012020, 1012021, 1},
-                      // Parts out of their ranges are used as they are.
+                      // Parts out of their ranges are used as they are: a
+                      // month 00, all parts negative, the int range's ends.
+                      DateCase{15002020, 1012000, 19110019},
+                      DateCase{1008500, 15002020, 21116479},
+                      DateCase{-15032020, 1012000, 16044020},
+                      // The day's division decides: 31 of month 00 in year
+                      // 15, and -1 of month -99 in year -9999.
+                      DateCase{31000015, 0, 1010015},
+                      DateCase{-1999999, 0, 21020007},
                       DateCase{INT_MAX, INT_MIN, 29077314}));
+
+// ---------------------------------------------------------------------------
+// The defined loops, and the routines that compute their results another way
+// ---------------------------------------------------------------------------
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+
+// Doubles compare by their bits: -0.0 is not 0.0, and a NaN must be the
+// same NaN.
+::testing::AssertionResult SameBits(double expected, double actual) {
+  if (std::bit_cast<std::uint64_t>(expected) ==
+      std::bit_cast<std::uint64_t>(actual)) {
+    return ::testing::AssertionSuccess();
+  }
+  char text[80];
+  std::snprintf(text, sizeof text, "the loop gives %a, the routine %a",
+                expected, actual);
+  return ::testing::AssertionFailure() << text;
+}
+
+template <typename Case>
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+  return info.param.name;
+}
+
+// The loops give the values they are known by, so they can be trusted on
+// their own as the measure of the routines.
+TEST(DefinedLoopsTest, SubtractionLoopGivesItsKnownResults) {
+  const DivisionCase cases[] = {
+      {10, 5, 1, 5}, {11, 5, 2, 1}, {10, 1, 9, 1},  {5, 5, 0, 5},
+      {4, 5, 0, 4},  {0, 5, 0, 0},  {-7, 5, 0, -7}, {100000, 1, -31073, 1}};
+  for (const DivisionCase& c : cases) {
+    EXPECT_EQ(defined_loops::QuotientBySubtraction(c.dividend, c.divisor),
+              c.quotient)
+        << c.dividend << " and " << c.divisor;
+    EXPECT_EQ(defined_loops::RemainderBySubtraction(c.dividend, c.divisor),
+              c.remainder)
+        << c.dividend << " and " << c.divisor;
+  }
+}
+
+TEST(DefinedLoopsTest, DoublingLoopGivesItsKnownResults) {
+  const PairCase cases[] = {{3, 5, 20},   {5, 3, 20}, {3, 3, 12}, {1, 9, 9},
+                            {2, 4, 8},    {5, 1, 5},  {5, 0, 5},  {-3, 4, 4},
+                            {-3, -4, -3}, {40, 40, 0}};
+  for (const PairCase& c : cases) {
+    EXPECT_EQ(defined_loops::DoubleLargerBySmaller(c.a, c.b), c.result)
+        << c.a << " and " << c.b;
+  }
+}
+
+TEST(DefinedLoopsTest, TrialDivisionLoopsGiveTheirKnownResults) {
+  const FlagCase primes[] = {{2, 1}, {3, 1},  {5, 1}, {7, 1},  {97, 1},
+                             {4, 0}, {6, 0},  {9, 0}, {25, 0}, {0, 1},
+                             {1, 1}, {-1, 1}, {-7, 1}};
+  for (const FlagCase& c : primes) {
+    EXPECT_EQ(defined_loops::IsPrime(c.n), c.flag) << c.n;
+  }
+  // The half is summed: 6 = 1 + 2 + 3, while 24 falls short of 1 + ... + 12.
+  const FlagCase sums[] = {{0, 1}, {1, 0},  {2, 0},   {12, 0},   {-6, 0},
+                           {6, 1}, {28, 1}, {496, 1}, {8128, 1}, {24, 0}};
+  for (const FlagCase& c : sums) {
+    EXPECT_EQ(defined_loops::DivisorSumEqualsNumber(c.n), c.flag) << c.n;
+  }
+}
+
+TEST(DefinedLoopsTest, PowerLoopGivesItsKnownResults) {
+  EXPECT_EQ(defined_loops::PowerByMultiplication(2.0, 0), 1.0);
+  EXPECT_EQ(defined_loops::PowerByMultiplication(0.0, 0), 1.0);
+  EXPECT_EQ(defined_loops::PowerByMultiplication(2.5, 1), 2.5);
+  EXPECT_EQ(defined_loops::PowerByMultiplication(2.0, 10), 1024.0);
+  EXPECT_EQ(defined_loops::PowerByMultiplication(1.5, 3), 3.375);
+  EXPECT_EQ(defined_loops::IntegerPower(8.0, -3, 100).value, 2.0);
+  EXPECT_EQ(defined_loops::IntegerPower(5.5, -1, 100).value, 5.5);
+  EXPECT_EQ(defined_loops::IntegerPower(-8.0, -3, 100).value, -1.0);
+  EXPECT_EQ(defined_loops::IntegerPower(3.0, INT_MIN, 100).value, -1.0);
+}
+
+TEST(DefinedLoopsTest, NewtonLoopGivesItsKnownResults) {
+  const defined_loops::Run nine = defined_loops::NthRoot(9.0, 2, 100);
+  EXPECT_TRUE(nine.ended);
+  EXPECT_EQ(nine.value, 3.0);
+  EXPECT_EQ(nine.steps, 5);
+  const RootCase cases[] = {{8.0, 3, 2.0},
+                            {2.0, 2, 1.414213562373095},
+                            {27.0, 3, 3.0000000000000013},
+                            {1.0, 2, 1.000000000000001},
+                            {16.0, 4, 2.0},
+                            {5.5, 1, 5.5},
+                            {9.0, 0, -1.0},
+                            {9.0, -2, -1.0},
+                            {-4.0, 2, -1.0}};
+  for (const RootCase& c : cases) {
+    const defined_loops::Run run = defined_loops::NthRoot(c.x, c.n, 100);
+    EXPECT_TRUE(run.ended) << c.x << ", " << c.n;
+    EXPECT_EQ(run.value, c.root) << c.x << ", " << c.n;
+    if (c.x > 0.0 && c.n >= 2) {
+      EXPECT_TRUE(SameBits(
+          run.value, defined_loops::NthRootToEndOrCycle(c.x, c.n, 100).value));
+    }
+  }
+}
+
+TEST(DefinedLoopsTest, NewtonLoopNearLargeRootsGoesRoundForEver) {
+  // The square root of DBL_MAX lies just below 2^512, and the walk settles
+  // there with a step of the spacing of the doubles.
+  EXPECT_FALSE(defined_loops::NthRoot(DBL_MAX, 2, 100000).ended);
+  const defined_loops::Run run =
+      defined_loops::NthRootToEndOrCycle(DBL_MAX, 2, 100000);
+  EXPECT_FALSE(run.ended);
+  EXPECT_EQ(run.value, 0x1p512);
+}
+
+// QuotientBySubtraction and RemainderBySubtraction in closed form.
+struct DivisionArgs {
+  const char* name;
+  int dividend;
+  int divisor;
+};
+
+class SubtractionClosedFormTest
+    : public ::testing::TestWithParam<DivisionArgs> {};
+
+TEST_P(SubtractionClosedFormTest, EqualsTheLoop) {
+  const DivisionArgs& c = GetParam();
+  EXPECT_EQ(QuotientBySubtraction(&c.dividend, &c.divisor),
+            defined_loops::QuotientBySubtraction(c.dividend, c.divisor));
+  EXPECT_EQ(RemainderBySubtraction(&c.dividend, &c.divisor),
+            defined_loops::RemainderBySubtraction(c.dividend, c.divisor));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Branches, SubtractionClosedFormTest,
+    ::testing::Values(
+        DivisionArgs{"ExactMultiple", 10, 5}, DivisionArgs{"WithRest", 11, 5},
+        DivisionArgs{"DivisorOne", 10, 1}, DivisionArgs{"EqualToDivisor", 5, 5},
+        DivisionArgs{"OneAboveDivisor", 6, 5},
+        DivisionArgs{"BelowDivisor", 4, 5}, DivisionArgs{"Zero", 0, 5},
+        DivisionArgs{"Negative", -7, 5}, DivisionArgs{"IntMin", INT_MIN, 1},
+        DivisionArgs{"LargestDivisor", INT_MAX, INT_MAX - 1},
+        DivisionArgs{"LargestDividend", INT_MAX, 65536},
+        DivisionArgs{"Count32767", 32768, 1},
+        DivisionArgs{"CountWrapsToMinus32768", 32769, 1},
+        DivisionArgs{"CountWrapsToZero", 65537, 1},
+        DivisionArgs{"CountWrapsToOne", 65538, 1},
+        DivisionArgs{"WrapWithRest", 210002, 3},
+        DivisionArgs{"WrapWithLargeDivisor", INT_MAX, 30000}),
+    CaseName<DivisionArgs>);
+
+TEST(SubtractionClosedFormTest, SweepEqualsTheLoop) {
+  std::mt19937_64 rng(0x51ab);
+  for (int i = 0; i < 2000; ++i) {
+    // Divisors of every size; counts up to 70000, past the 16-bit wrap.
+    const std::int64_t divisor =
+        1 +
+        static_cast<std::int64_t>(rng() % (std::uint64_t{1} << (rng() % 31)));
+    const std::int64_t count = static_cast<std::int64_t>(rng() % 70001);
+    const std::int64_t rest =
+        static_cast<std::int64_t>(rng() %
+                                  static_cast<std::uint64_t>(2 * divisor + 1)) -
+        divisor;
+    const std::int64_t wide = count * divisor + rest;
+    if (wide < INT_MIN || wide > INT_MAX) {
+      continue;
+    }
+    const int a = static_cast<int>(wide);
+    const int b = static_cast<int>(divisor);
+    ASSERT_EQ(QuotientBySubtraction(&a, &b),
+              defined_loops::QuotientBySubtraction(a, b))
+        << a << " and " << b;
+    ASSERT_EQ(RemainderBySubtraction(&a, &b),
+              defined_loops::RemainderBySubtraction(a, b))
+        << a << " and " << b;
+  }
+}
+
+// IsPrime and DivisorSumEqualsNumber up to the square root.
+struct NumberArgs {
+  const char* name;
+  int n;
+};
+
+class TrialDivisionShortcutTest : public ::testing::TestWithParam<NumberArgs> {
+};
+
+TEST_P(TrialDivisionShortcutTest, EqualsTheLoops) {
+  const int n = GetParam().n;
+  EXPECT_EQ(IsPrime(&n), defined_loops::IsPrime(n));
+  EXPECT_EQ(DivisorSumEqualsNumber(&n),
+            defined_loops::DivisorSumEqualsNumber(n));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Branches, TrialDivisionShortcutTest,
+    ::testing::Values(
+        NumberArgs{"IntMin", INT_MIN}, NumberArgs{"MinusSix", -6},
+        NumberArgs{"MinusOne", -1}, NumberArgs{"Zero", 0}, NumberArgs{"One", 1},
+        NumberArgs{"Two", 2}, NumberArgs{"Three", 3}, NumberArgs{"Four", 4},
+        NumberArgs{"Eight", 8}, NumberArgs{"Nine", 9},
+        NumberArgs{"SquareOfAPrime", 32761},  // 181 * 181
+        NumberArgs{"AboveASquare", 32762}, NumberArgs{"BelowASquare", 32760},
+        NumberArgs{"ProductOfClosePrimes", 1052651},  // 1021 * 1031
+        NumberArgs{"Prime", 65521}, NumberArgs{"LargePrime", 1000003},
+        NumberArgs{"Perfect6", 6}, NumberArgs{"Perfect28", 28},
+        NumberArgs{"Perfect496", 496}, NumberArgs{"Perfect8128", 8128},
+        NumberArgs{"Perfect33550336", 33550336}, NumberArgs{"Abundant24", 24},
+        NumberArgs{"Abundant720720", 720720},
+        NumberArgs{"HalfAbove16Bits", 65534}, NumberArgs{"Odd65535", 65535}),
+    CaseName<NumberArgs>);
+
+TEST(TrialDivisionShortcutTest, SweepEqualsTheLoops) {
+  std::mt19937_64 rng(0x9e3779b9);
+  for (int i = 0; i < 1500; ++i) {
+    const int n = static_cast<int>(rng() % 60100) - 100;
+    ASSERT_EQ(IsPrime(&n), defined_loops::IsPrime(n)) << n;
+    ASSERT_EQ(DivisorSumEqualsNumber(&n),
+              defined_loops::DivisorSumEqualsNumber(n))
+        << n;
+  }
+}
+
+// DoubleLargerBySmaller stops doubling once the result is 0.
+class DoublingShortcutTest : public ::testing::TestWithParam<DivisionArgs> {};
+
+TEST_P(DoublingShortcutTest, EqualsTheLoop) {
+  const DivisionArgs& c = GetParam();
+  EXPECT_EQ(DoubleLargerBySmaller(&c.dividend, &c.divisor),
+            defined_loops::DoubleLargerBySmaller(c.dividend, c.divisor));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Branches, DoublingShortcutTest,
+    ::testing::Values(DivisionArgs{"SmallerIsOne", 5, 1},
+                      DivisionArgs{"SmallerIsNegative", -3, 4},
+                      DivisionArgs{"LargerIsZero", 0, -5},
+                      DivisionArgs{"OneDoubling", 7, 2},
+                      DivisionArgs{"LastBitLeft", 33, 32},
+                      DivisionArgs{"ZeroAtTheLastDoubling", 33, 33},
+                      DivisionArgs{"ZeroHalfWay", 40, 40},
+                      DivisionArgs{"ZeroLongBeforeTheEnd", 100000, 70000},
+                      DivisionArgs{"BothIntMin", INT_MIN, INT_MIN}),
+    CaseName<DivisionArgs>);
+
+TEST(DoublingShortcutTest, SweepEqualsTheLoop) {
+  std::mt19937_64 rng(0xd0b1e);
+  for (int i = 0; i < 2000; ++i) {
+    const int a = static_cast<int>(static_cast<std::uint32_t>(rng()));
+    // Mostly the first few dozen doublings, where the bits run out.
+    const int b = i % 10 == 0 ? static_cast<int>(rng() % 100000)
+                              : static_cast<int>(rng() % 80) - 10;
+    ASSERT_EQ(DoubleLargerBySmaller(&a, &b),
+              defined_loops::DoubleLargerBySmaller(a, b))
+        << a << " and " << b;
+  }
+}
+
+// IntegerPower stops multiplying once a product repeats or is NaN.
+struct PowerArgs {
+  const char* name;
+  double x;
+  int e;
+};
+
+class PowerShortcutTest : public ::testing::TestWithParam<PowerArgs> {};
+
+TEST_P(PowerShortcutTest, EqualsTheLoop) {
+  const PowerArgs& c = GetParam();
+  const defined_loops::Run run = defined_loops::IntegerPower(c.x, c.e, 100000);
+  ASSERT_TRUE(run.ended);
+  EXPECT_TRUE(SameBits(run.value, IntegerPower(c.x, c.e)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Branches, PowerShortcutTest,
+    ::testing::Values(PowerArgs{"ExponentZero", 2.5, 0},
+                      PowerArgs{"ExponentOne", 2.5, 1},
+                      PowerArgs{"EveryProductRounds", 1.1, 30},
+                      PowerArgs{"NearOne", 1.0 + 0x1p-52, 100000},
+                      PowerArgs{"BaseOne", 1.0, 100000},
+                      PowerArgs{"BaseMinusOne", -1.0, 99999},
+                      PowerArgs{"BaseZero", 0.0, 100000},
+                      // -0 * -0 is +0: equal, but of the other sign.
+                      PowerArgs{"NegativeZeroBase", -0.0, 100001},
+                      PowerArgs{"UnderflowToZero", 0.5, 2000},
+                      PowerArgs{"UnderflowToSignedZeros", -0.5, 2001},
+                      PowerArgs{"StuckAtASubnormal", 0.9, 10000},
+                      PowerArgs{"Overflow", 2.0, 2000},
+                      PowerArgs{"OverflowToSignedInfinities", -2.0, 2001},
+                      PowerArgs{"InfiniteBase", kInf, 50},
+                      PowerArgs{"NanBase", kNan, 50},
+                      PowerArgs{"InfinityTimesZero", 1e300, 3},
+                      PowerArgs{"RootOfPositive", 8.0, -3},
+                      PowerArgs{"RootOfNegative", -8.0, -3},
+                      PowerArgs{"MostNegativeExponent", 3.0, INT_MIN}),
+    CaseName<PowerArgs>);
+
+TEST(PowerShortcutTest, SweepEqualsTheLoop) {
+  std::mt19937_64 rng(0xb0b);
+  for (int i = 0; i < 2000; ++i) {
+    double x = 0.0;
+    switch (i % 3) {
+      case 0:  // any double: NaNs, infinities, subnormals
+        x = std::bit_cast<double>(rng());
+        break;
+      case 1:  // within a few units of +-1
+        x = (i % 2 == 0 ? 1.0 : -1.0) +
+            static_cast<double>(static_cast<int>(rng() % 17) - 8) * 0x1p-52;
+        break;
+      default:  // up to +-4 in steps of 1/64
+        x = static_cast<double>(static_cast<int>(rng() % 513) - 256) / 64.0;
+        break;
+    }
+    const int e = static_cast<int>(rng() % 3000);
+    ASSERT_TRUE(SameBits(defined_loops::PowerByMultiplication(x, e),
+                         IntegerPower(x, e)))
+        << "exponent " << e;
+  }
+}
+
+// NthRoot: the power left out far above the root, and the cycles found.
+struct RootArgs {
+  const char* name;
+  double x;
+  int n;
+};
+
+class NewtonShortcutTest : public ::testing::TestWithParam<RootArgs> {};
+
+TEST_P(NewtonShortcutTest, EqualsTheLoopOrTheSmallestOfItsCycle) {
+  const RootArgs& c = GetParam();
+  const defined_loops::Run run =
+      c.x > 0.0 && c.n >= 2
+          ? defined_loops::NthRootToEndOrCycle(c.x, c.n, 10000000)
+          : defined_loops::NthRoot(c.x, c.n, 10000000);
+  ASSERT_NE(run.steps, -1) << "the loop neither ended nor repeated";
+  EXPECT_TRUE(SameBits(run.value, NthRoot(c.x, c.n)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Branches, NewtonShortcutTest,
+    ::testing::Values(
+        RootArgs{"DegreeOne", kInf, 1}, RootArgs{"NegativeX", -4.0, 2},
+        RootArgs{"DegreeZero", 9.0, 0}, RootArgs{"Square", 9.0, 2},
+        RootArgs{"Cube", 27.0, 3},
+        // Starts below the root, jumps far above it and walks down.
+        RootArgs{"TenthRootOfTwo", 2.0, 10}, RootArgs{"TinyRoot", 1e-300, 2},
+        RootArgs{"TinyRootOfDegree7", 1e-5, 7},
+        // Its 2484th step is exactly -0.000001, not strictly inside the
+        // tolerance: the walk goes on for one more step.
+        RootArgs{"StepOfExactlyTheTolerance", 0x1.a268578b80751p-157, 6},
+        // Each walk crosses the point where the power starts to count.
+        RootArgs{"FarAbove", 0x1p200, 2}, RootArgs{"LongWalk", DBL_MAX, 100},
+        RootArgs{"LongWalkBelowTwo", 3.0, 40},
+        RootArgs{"BelowTwoToThe56", 0x1p-60, 3},
+        // The power underflows to 0 and the estimate to infinity.
+        RootArgs{"SubnormalX", 4.9e-324, 3},
+        RootArgs{"PowerUnderflows", 1e-20, 50}, RootArgs{"InfiniteX", kInf, 2},
+        RootArgs{"NanX", kNan, 3},
+        // Roots of 2^33 and more: an end by a step of 0, and cycles.
+        RootArgs{"EndsFarAbove2To33", 0x1.0000000002p+997, 7},
+        RootArgs{"CycleOfOne", 0x1p+997, 7},
+        RootArgs{"CycleOfTwo", 0x1.0000000026p+997, 7},
+        RootArgs{"CycleOfTwoAgain", 0x1.0000000045p+997, 7},
+        RootArgs{"RootOfDblMax", DBL_MAX, 2},
+        RootArgs{"JustAbove2To33", 0x1p+67, 2}),
+    CaseName<RootArgs>);
+
+TEST(NewtonShortcutTest, SweepEqualsTheLoopOrTheSmallestOfItsCycle) {
+  std::mt19937_64 rng(0x2007);
+  for (int i = 0; i < 2000; ++i) {
+    // Every positive finite double is as likely, so every binade is as
+    // likely: subnormal x, tiny roots, and roots of 2^33 and more.
+    const double x = std::bit_cast<double>(1 + rng() % 0x7fefffffffffffff);
+    const int n = 2 + static_cast<int>(rng() % 23);
+    const defined_loops::Run run =
+        defined_loops::NthRootToEndOrCycle(x, n, 100000);
+    ASSERT_NE(run.steps, -1);
+    char where[64];
+    std::snprintf(where, sizeof where, "x = %a, n = %d", x, n);
+    ASSERT_TRUE(SameBits(run.value, NthRoot(x, n))) << where;
+  }
+}
 
 }  // namespace

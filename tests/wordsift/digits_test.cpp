@@ -124,6 +124,10 @@ INSTANTIATE_TEST_SUITE_P(Pairs, NumbersShareDigitTest,
                          ::testing::Values(PairCase{123, 451, 1},
                                            PairCase{123, 456, 0},
                                            PairCase{10, 20, 1},
+                                           // One digit each: the leading
+                                           // digit is walked, in base 10.
+                                           PairCase{1, 1, 1},
+                                           PairCase{1, 9, 0},
                                            PairCase{0, 5, 0},
                                            PairCase{5, 0, 0},
                                            PairCase{-15, 5, 0},

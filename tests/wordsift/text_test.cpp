@@ -70,6 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{"aaa", "aa", 1},
                       CountCase{"abab", "aba", 1},  // no overlap
                       CountCase{"scatter cat", "cat", 2},
+                      // A pattern of one character, found past the start.
+                      CountCase{"banana", "a", 3},
                       CountCase{"xxab", "abc", 0},  // runs into the end
                       CountCase{"The the", "the", 1},
                       CountCase{"", "a", 0},

@@ -63,6 +63,16 @@ TEST(RemoveWordsTest, NinetyNineSpacesRemoveNothing) {
   EXPECT_STREQ(text, "the cat and the hat");
 }
 
+TEST(RemoveWordsTest, WordOfNinetyNineCharactersFitsItsBuffer) {
+  const std::string longest(99, 'a');
+  char text[100];
+  char result[100];
+  CopyText(text, longest.c_str());
+  EXPECT_EQ(RemoveWords(text, longest.c_str(), result), 1);
+  EXPECT_STREQ(result, "");
+  EXPECT_STREQ(text, "");
+}
+
 TEST(RemoveWordTest, EmptyWordCopiesTheTextAndCountsNothing) {
   char result[100];
   std::memset(result, 'X', sizeof result);

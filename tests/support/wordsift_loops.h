@@ -1,0 +1,173 @@
+// The defined loops of wordsift's arithmetic routines, written out step for
+// step with no shortcut: the routines that compute their result another way
+// (a closed form, a bound, a skip of steps that cannot change it) are
+// compared with these bit for bit by the tests and the fuzz harnesses.
+//
+// They take as long as the loops they spell out: trial division up to the
+// half, one subtraction per unit of the quotient, one multiplication per unit
+// of the exponent. Callers choose arguments on which they are quick. The
+// Newton loop of NthRoot need not end at all; it runs within a step budget
+// and reports whether it ended by itself.
+#ifndef TESTS_SUPPORT_WORDSIFT_LOOPS_H
+#define TESTS_SUPPORT_WORDSIFT_LOOPS_H
+
+#include <cstdint>
+
+namespace defined_loops {
+
+// QuotientBySubtraction for a divisor of at least 1: while a is strictly
+// greater than b, subtract b and count one, in 16 bits.
+inline int QuotientBySubtraction(int a, int b) {
+  short int count = 0;
+  while (a > b) {
+    a = a - b;
+    count = static_cast<short int>(count + 1);
+  }
+  return count;
+}
+
+// RemainderBySubtraction for a divisor of at least 1: what the same loop
+// leaves of a.
+inline int RemainderBySubtraction(int a, int b) {
+  while (a > b) {
+    a = a - b;
+  }
+  return a;
+}
+
+// DoubleLargerBySmaller: the larger value, added to itself for each counter
+// value from 1 while below the smaller one, wrapping modulo 2^32.
+inline int DoubleLargerBySmaller(int a, int b) {
+  const int larger = a > b ? a : b;
+  const int smaller = a > b ? b : a;
+  unsigned int result = static_cast<unsigned int>(larger);
+  for (int i = 1; i < smaller; ++i) {
+    result = result + result;
+  }
+  return static_cast<int>(result);
+}
+
+// IsPrime: the flag drops to 0 for every candidate from 2 to n / 2 that
+// divides n; every candidate is tried.
+inline short unsigned int IsPrime(int n) {
+  short unsigned int flag = 1;
+  const int half = n / 2;
+  for (int i = 2; i <= half; ++i) {
+    if (n % i == 0) {
+      flag = 0;
+    }
+  }
+  return flag;
+}
+
+// DivisorSumEqualsNumber, half included: the divisors of n among the
+// candidates 1 to n / 2 are added up, and the answer is whether they make n.
+// The candidate is an int, which walks as a 16-bit one would for every n
+// below 65534 and goes on where that one could not; the sum is 64-bit and
+// never wraps.
+inline short unsigned int DivisorSumEqualsNumber(int n) {
+  const int half = n / 2;
+  std::int64_t sum = 0;
+  for (int i = 1; i <= half; ++i) {
+    if (n % i == 0) {
+      sum = sum + i;
+    }
+  }
+  return sum == n ? 1 : 0;
+}
+
+// IntegerPower for an exponent of 0 or more: 1.0 for 0, x for 1, else x
+// multiplied by x, e - 1 times, each product rounded.
+inline double PowerByMultiplication(double x, int e) {
+  if (e == 0) {
+    return 1.0;
+  }
+  double result = x;
+  for (int i = 1; i < e; ++i) {
+    result = result * x;
+  }
+  return result;
+}
+
+// A run of a loop that may not end: the value it gives (or has reached when
+// the budget ran out), whether it ended by itself, and the steps it took.
+struct Run {
+  double value;
+  bool ended;
+  std::int64_t steps;
+};
+
+// NthRoot: -1.0 for n <= 0 or x < 0.0, x for n == 1; otherwise Newton steps
+// from x / n, step = (x / g^(n - 1) - g) / n and g = g + step, until a step
+// lies strictly between -0.000001 and 0.000001 or is not a number. At most
+// `budget` steps are taken; a run that reaches it has not ended. For x == 0
+// the first step is 0 / 0 and the loop ends on it with NaN.
+inline Run NthRoot(double x, int n, std::int64_t budget) {
+  if (n <= 0 || x < 0.0) {
+    return {-1.0, true, 0};
+  }
+  if (n == 1) {
+    return {x, true, 0};
+  }
+  const double degree = static_cast<double>(n);
+  double g = x / degree;
+  for (std::int64_t steps = 1; steps <= budget; ++steps) {
+    const double step = (x / PowerByMultiplication(g, n - 1) - g) / degree;
+    g = g + step;
+    if ((step > -0.000001 && step < 0.000001) || step != step) {
+      return {g, true, steps};
+    }
+  }
+  return {g, false, budget};
+}
+
+// The NthRoot loop above for x > 0 and n >= 2, run until it ends or its
+// estimate repeats, which it then does for ever. The repeat is found by
+// keeping the start and the estimate after steps 1, 2, 4, 8, ..., and
+// comparing each later estimate with the one kept. A loop that ends gives
+// its Run; one that goes round a cycle gives ended == false and the smallest
+// estimate of the cycle as its value. `steps` counts the steps to the end or
+// to the first repeat seen; a budget that runs out first gives steps == -1.
+inline Run NthRootToEndOrCycle(double x, int n, std::int64_t budget) {
+  const double degree = static_cast<double>(n);
+  double g = x / degree;
+  double kept = g;
+  std::int64_t next_keep = 1;
+  for (std::int64_t steps = 1; steps <= budget; ++steps) {
+    const double step = (x / PowerByMultiplication(g, n - 1) - g) / degree;
+    g = g + step;
+    if ((step > -0.000001 && step < 0.000001) || step != step) {
+      return {g, true, steps};
+    }
+    if (g == kept) {
+      double smallest = g;
+      double h = g;
+      do {
+        h = h + (x / PowerByMultiplication(h, n - 1) - h) / degree;
+        if (h < smallest) {
+          smallest = h;
+        }
+      } while (h != g);
+      return {smallest, false, steps};
+    }
+    if (steps == next_keep) {
+      kept = g;
+      next_keep = 2 * next_keep;
+    }
+  }
+  return {g, false, -1};
+}
+
+// IntegerPower for any exponent: a negative one takes the (-e)-th root,
+// with -e wrapped in 32 bits (-2147483648 stays negative, a degree below 1).
+inline Run IntegerPower(double x, int e, std::int64_t root_budget) {
+  if (e < 0) {
+    return NthRoot(x, static_cast<int>(0u - static_cast<unsigned int>(e)),
+                   root_budget);
+  }
+  return {PowerByMultiplication(x, e), true, 0};
+}
+
+}  // namespace defined_loops
+
+#endif  // TESTS_SUPPORT_WORDSIFT_LOOPS_H
