@@ -27,19 +27,19 @@ void ChangeDateToDays(int* date, int* days) {
   *date = *date / 100;  // the day part stays in the caller's variable
   *days = *date;
 
-  short int year_months = 0;
+  short int year_months{};
   ChangeYearsToMonths(&years, &year_months);
   // The month count is 16 bits wide: from month 8 of year 2730 on it wraps.
   months = static_cast<short int>(months + year_months);
 
-  int month_days = 0;
+  int month_days{};
   ChangeMonthsToDays(&months, &month_days);
   *days = *days + month_days;
 }
 
 void ChangeDaysToDate(const int* days, int* date) {
-  int months = 0;
-  int years = 0;
+  int months{};
+  int years{};
   ChangeDaysToMonths(days, &months);
   ChangeMonthsToYears(&months, &years);
   *date = *days - 30 * months;
@@ -50,8 +50,8 @@ void ChangeDaysToDate(const int* days, int* date) {
 }
 
 int DifferentDates(int* date1, int* date2, int* different) {
-  int days1 = 0;
-  int days2 = 0;
+  int days1{};
+  int days2{};
   ChangeDateToDays(date1, &days1);
   ChangeDateToDays(date2, &days2);
   // Each count lies within 2147 + 30 * 32768 of 0, so the difference fits.

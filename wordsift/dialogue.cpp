@@ -9,7 +9,7 @@
 // back its line feed as an empty LF line does.
 void ReadTextLine(std::FILE* in, char* buffer) {
   int kept = 0;
-  int c = 0;
+  int c = EOF;  // nothing read yet
   while ((c = std::getc(in)) != '\n' && c != EOF) {
     if (c == '\r') {
       c = std::getc(in);
@@ -32,10 +32,12 @@ void ReadTextLine(std::FILE* in, char* buffer) {
 }
 
 int RunDialogue(std::FILE* in, std::FILE* out) {
-  char str1[100];
-  char str2[100];
-  char str3[100];
-  char str4[100];
+  // Text buffers: 99 characters and the terminator.
+  constexpr int kBufferSize = 100;
+  char str1[kBufferSize];
+  char str2[kBufferSize];
+  char str3[kBufferSize];
+  char str4[kBufferSize];
   FillWithSpaces(str1);
   FillWithSpaces(str2);
   FillWithSpaces(str3);
