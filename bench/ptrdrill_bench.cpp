@@ -6,7 +6,8 @@
 // the name BM_<routine>_chain: the dependent floating-point operations that
 // the routine's steps are made of, in the same number, with nothing else. The
 // routine's counter `ratio` is its time per step as a multiple of its chain's
-// (see bench_support.h). The chains:
+// (see bench_support.h), over a table of varied inputs that the routine and
+// its chain share (below). The chains:
 //
 //   Power(num, pow)      |pow| dependent multiplications p = num * p from
 //                        p = 1.0; for a negative pow, one division 1.0 / p
@@ -18,7 +19,7 @@
 //                        multiplications of its power. The power feeds the
 //                        next pass's min directly, where the routine goes
 //                        through its comparison with the target: that
-//                        comparison and the choice of the end to move are
+//                        comparison and the choice of the half to keep are
 //                        what the routine may add. One step is one pass.
 //   Module(number, div)  number / div dependent subtractions t = t - div.
 //                        One step is one subtraction. The routine counts

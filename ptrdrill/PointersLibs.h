@@ -182,9 +182,9 @@ int Multiplication(short int number1, short int multiply);
 // later than the reduced fraction. The count is the defined loop's exactly.
 // The additions also stop, returning the count reached, at a sum whose
 // narrowing lies outside the 16-bit range (NaN included), since every later
-// sum lies as far out, and at a count of INT_MAX. Sums below 1 in magnitude
-// are counted a binade at a time; from 1 on, each sum is tested, 2^25 of
-// them at most.
+// sum lies as far out, and at a count of INT_MAX. For |number| below 2^-10
+// the sums below 1 are counted a binade at a time; from 1 on, each sum is
+// tested, 2^25 of them at most.
 // Examples:
 //   GetDenominator(0.75);     // 4
 //   GetDenominator(0.1);      // 20: ten copies give 0.9999999999999999

@@ -294,17 +294,18 @@ double Sum(double number1, double number2) {
 // that is neither equal to number nor below it is therefore above it.
 //
 // Both midpoints that the next pass may take, the one of the upper half (if
-// min moves) and the one of the lower half (if max moves), are formed while
-// the power is computed, by the operations the next pass would do on the
-// same values: the comparison then only chooses between two numbers ready
-// for it, and the next narrowing need not wait for a subtraction, a
-// division and an addition after it.
+// min moves) and the one of the lower half (if max moves), are written
+// before the comparison, with the operations the next pass would do on the
+// same values, so they are the same doubles. Neither depends on the power:
+// the processor forms the one of the way it predicts while the power is
+// computed, and the next narrowing does not wait for a subtraction, a
+// division and an addition behind the comparison.
 //
 // Where the midpoint is max itself and its power is above number, the pass
 // changes nothing, and neither would any later one: the loop as defined does
-// not end. That happens only when min and max are neighbouring doubles and a
-// float boundary lies between them (else the midpoint would narrow onto min,
-// or lie between them); the search stops there with min.
+// not end. It happens where min and max are neighbouring doubles with a
+// float boundary between them: the midpoint rounds onto one of the two, and
+// onto min it would have ended the search. The search stops there with min.
 double Sqrt(double number, short int root) {
   if (!std::isfinite(number)) {
     return number;
