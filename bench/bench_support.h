@@ -16,15 +16,23 @@
 // fence between calls, and reports the median over the rounds of routine
 // time / chain time, the cost of an empty call taken off both. Every chain
 // takes exactly as many steps per call as the routine does, so this is the
-// routine's time per step as a multiple of the chain's. Both are timed in the
-// same process within milliseconds of each other, which makes the ratio hold
-// from one machine to another where a time would not.
+// routine's time per step as a multiple of the chain's, on the machine that
+// runs it: both are timed in the same process within milliseconds of each
+// other, so a slow or busy moment weighs on both sides, but another
+// processor may run the two at other speeds and give another ratio.
+//
+// MedianTableTimeRatio does the same over a table of varied inputs: every
+// batch goes through the table's entries in order, the routine's and the
+// chain's alike, so that the branch predictor cannot learn the decisions
+// that one fixed input would repeat.
 #ifndef BENCH_BENCH_SUPPORT_H
 #define BENCH_BENCH_SUPPORT_H
 
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstddef>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -75,17 +83,37 @@ double BatchSeconds(const Fn& fn, long calls) {
   return std::chrono::duration<double>(stop - start).count();
 }
 
-// The median over 15 rounds of (time of a batch of `routine` calls) / (time
-// of as many `chain` calls), each less the time of as many empty calls. A
-// batch lasts at least 200 microseconds of the routine, so the clock's own
-// cost stays below a thousandth of it. The order of the pair alternates from
-// one round to the next, so that a slow drift of the clock rate weighs on
-// both sides alike.
-template <typename Routine, typename Chain>
-double MedianTimeRatio(const Routine& routine, const Chain& chain) {
-  const auto empty = [] { Keep(EmptyCall(Opaque(1.0))); };
+// Seconds taken by `calls` fenced calls of `fn`, the k-th with entry
+// k % entries.size() of `entries`, read through Opaque.
+template <typename Entry, typename Fn>
+double TableBatchSeconds(const std::vector<Entry>& entries, const Fn& fn,
+                         long calls) {
+  std::size_t next = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (long i = 0; i < calls; ++i) {
+    Fence();
+    fn(Opaque(entries[next]));
+    if (++next == entries.size()) {
+      next = 0;
+    }
+  }
+  Fence();
+  const auto stop = std::chrono::steady_clock::now();
+  return std::chrono::duration<double>(stop - start).count();
+}
+
+// The median over 15 rounds of (time of a batch of routine calls) / (time of
+// as many chain calls), each less the time of as many empty calls;
+// `seconds(side, calls)` times a batch of one side. A batch lasts at least
+// 200 microseconds of the routine, so the clock's own cost stays below a
+// thousandth of it. The order of the pair alternates from one round to the
+// next, so that a slow drift of the clock rate weighs on both sides alike.
+enum class Side { kRoutine, kChain, kEmpty };
+
+template <typename Seconds>
+double MedianRatioOfBatches(const Seconds& seconds) {
   long calls = 1;
-  while (calls < (1L << 30) && BatchSeconds(routine, calls) < 200e-6) {
+  while (calls < (1L << 30) && seconds(Side::kRoutine, calls) < 200e-6) {
     calls *= 2;
   }
   constexpr int kRounds = 15;
@@ -94,18 +122,57 @@ double MedianTimeRatio(const Routine& routine, const Chain& chain) {
     double routine_seconds = 0.0;
     double chain_seconds = 0.0;
     if (round % 2 == 0) {
-      routine_seconds = BatchSeconds(routine, calls);
-      chain_seconds = BatchSeconds(chain, calls);
+      routine_seconds = seconds(Side::kRoutine, calls);
+      chain_seconds = seconds(Side::kChain, calls);
     } else {
-      chain_seconds = BatchSeconds(chain, calls);
-      routine_seconds = BatchSeconds(routine, calls);
+      chain_seconds = seconds(Side::kChain, calls);
+      routine_seconds = seconds(Side::kRoutine, calls);
     }
-    const double empty_seconds = BatchSeconds(empty, calls);
+    const double empty_seconds = seconds(Side::kEmpty, calls);
     ratios[static_cast<std::size_t>(round)] =
         (routine_seconds - empty_seconds) / (chain_seconds - empty_seconds);
   }
   std::sort(ratios.begin(), ratios.end());
   return ratios[kRounds / 2];
+}
+
+// The median ratio of `routine` to `chain`, two callables without arguments
+// (MedianRatioOfBatches).
+template <typename Routine, typename Chain>
+double MedianTimeRatio(const Routine& routine, const Chain& chain) {
+  const auto empty = [] { Keep(EmptyCall(Opaque(1.0))); };
+  return MedianRatioOfBatches([&](Side side, long calls) {
+    switch (side) {
+      case Side::kRoutine:
+        return BatchSeconds(routine, calls);
+      case Side::kChain:
+        return BatchSeconds(chain, calls);
+      case Side::kEmpty:
+        break;
+    }
+    return BatchSeconds(empty, calls);
+  });
+}
+
+// The median ratio of `routine` to `chain` over the table `entries`: both
+// take an entry and make the call for it, and every batch, of either side,
+// goes through the entries from the first in order (TableBatchSeconds). The
+// empty calls read the entries too, so the reading is taken off both sides.
+template <typename Entry, typename Routine, typename Chain>
+double MedianTableTimeRatio(const std::vector<Entry>& entries,
+                            const Routine& routine, const Chain& chain) {
+  const auto empty = [](const Entry&) { Keep(EmptyCall(Opaque(1.0))); };
+  return MedianRatioOfBatches([&](Side side, long calls) {
+    switch (side) {
+      case Side::kRoutine:
+        return TableBatchSeconds(entries, routine, calls);
+      case Side::kChain:
+        return TableBatchSeconds(entries, chain, calls);
+      case Side::kEmpty:
+        break;
+    }
+    return TableBatchSeconds(entries, empty, calls);
+  });
 }
 
 // Adds the counters of a stepped benchmark: `steps` per call, and the time
@@ -126,6 +193,16 @@ void SetRatioCounters(benchmark::State& state, double steps,
                       const Routine& routine, const Chain& chain) {
   SetStepCounters(state, steps);
   state.counters["ratio"] = MedianTimeRatio(routine, chain);
+}
+
+// SetStepCounters with `steps` the mean steps per call over `entries`, plus
+// the counter `ratio` of MedianTableTimeRatio. Taken after the timed loop.
+template <typename Entry, typename Routine, typename Chain>
+void SetTableRatioCounters(benchmark::State& state, double steps,
+                           const std::vector<Entry>& entries,
+                           const Routine& routine, const Chain& chain) {
+  SetStepCounters(state, steps);
+  state.counters["ratio"] = MedianTableTimeRatio(entries, routine, chain);
 }
 
 }  // namespace bench_support

@@ -6,7 +6,8 @@
 // the name BM_<routine>_chain: the dependent floating-point operations that
 // the routine's steps are made of, in the same number, with nothing else. The
 // routine's counter `ratio` is its time per step as a multiple of its chain's
-// (see bench_support.h). The chains:
+// (see bench_support.h), over a table of varied inputs that the routine and
+// its chain share (below). The chains:
 //
 //   Power(num, pow)      |pow| dependent multiplications p = num * p from
 //                        p = 1.0; for a negative pow, one division 1.0 / p
@@ -18,7 +19,7 @@
 //                        multiplications of its power. The power feeds the
 //                        next pass's min directly, where the routine goes
 //                        through its comparison with the target: that
-//                        comparison and the choice of the end to move are
+//                        comparison and the choice of the half to keep are
 //                        what the routine may add. One step is one pass.
 //   Module(number, div)  number / div dependent subtractions t = t - div.
 //                        One step is one subtraction. The routine counts
@@ -37,10 +38,15 @@
 // floating-point operations either).
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <random>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -52,7 +58,7 @@ namespace {
 
 using bench_support::Keep;
 using bench_support::Opaque;
-using bench_support::SetRatioCounters;
+using bench_support::SetTableRatioCounters;
 using bench_support::SetStepCounters;
 
 // ---------------------------------------------------------------------------
@@ -112,119 +118,239 @@ using bench_support::SetStepCounters;
 
 // ---------------------------------------------------------------------------
 // Floating-point loops
+//
+// Each routine and its chain go through the same table of varied inputs, one
+// entry a call (bench_support::MedianTableTimeRatio), so that the branch
+// predictor cannot learn the routine's decisions (Sqrt's choice of a half,
+// the binade steps of Module and Divide, where a search ends) as it would
+// for one input repeated. The tables are drawn from fixed seeds.
 // ---------------------------------------------------------------------------
 
-// The factor keeps the 32768 products normal: 1.0001^32768 is about 26.5
-// (a product that overflowed or went subnormal would time something else).
-constexpr float kPowerFactor = 1.0001F;
+// Goes through `entries` one call at a time: the timed loop of a row.
+template <typename Entry, typename Call>
+void RunOverTable(benchmark::State& state, const std::vector<Entry>& entries,
+                  const Call& call) {
+  std::size_t next = 0;
+  for (auto _ : state) {
+    call(Opaque(entries[next]));
+    if (++next == entries.size()) {
+      next = 0;
+    }
+  }
+}
+
+// The mean of `steps` over the entries.
+template <typename Entry, typename Steps>
+double MeanSteps(const std::vector<Entry>& entries, const Steps& steps) {
+  double total = 0.0;
+  for (const Entry& entry : entries) {
+    total += static_cast<double>(steps(entry));
+  }
+  return total / static_cast<double>(entries.size());
+}
+
+// Stops the suite when a table does not hold what it claims.
+void Require(bool holds, const char* what) {
+  if (!holds) {
+    std::fprintf(stderr, "ptrdrill_bench: %s\n", what);
+    std::exit(1);
+  }
+}
+
+// Factors from 0.9999 to 1.0001 keep the 32768 products normal (at most
+// 1.0001^32768, about 26.5, and at least its reciprocal): a product that
+// overflowed or went subnormal would time something else.
+std::vector<float> PowerFactors() {
+  std::mt19937 random(1);
+  std::uniform_real_distribution<float> factor(0.9999F, 1.0001F);
+  std::vector<float> factors(256);
+  for (float& f : factors) {
+    f = factor(random);
+  }
+  return factors;
+}
 
 int Magnitude(int pow) { return pow < 0 ? -pow : pow; }
 
-void CallPowerChain(int pow) {
-  Keep(PowerChain(Opaque(static_cast<double>(kPowerFactor)), Opaque(1.0),
-                  Opaque(Magnitude(pow)), Opaque(pow < 0)));
-}
-
 void BM_Power_chain(benchmark::State& state) {
   const auto pow = static_cast<int>(state.range(0));
-  for (auto _ : state) {
-    CallPowerChain(pow);
-  }
+  const std::vector<float> factors = PowerFactors();
+  RunOverTable(state, factors, [pow](float factor) {
+    Keep(PowerChain(Opaque(static_cast<double>(factor)), Opaque(1.0),
+                    Opaque(Magnitude(pow)), Opaque(pow < 0)));
+  });
   SetStepCounters(state, Magnitude(pow));
 }
 
 void BM_Power(benchmark::State& state) {
   const auto pow = static_cast<short int>(state.range(0));
-  const auto call_routine = [pow] {
-    Keep(Power(Opaque(kPowerFactor), Opaque(pow)));
+  const std::vector<float> factors = PowerFactors();
+  const auto call_routine = [pow](float factor) {
+    Keep(Power(Opaque(factor), Opaque(pow)));
   };
-  for (auto _ : state) {
-    call_routine();
-  }
-  SetRatioCounters(state, Magnitude(pow), call_routine,
-                   [pow] { CallPowerChain(pow); });
+  RunOverTable(state, factors, call_routine);
+  SetTableRatioCounters(state, Magnitude(pow), factors, call_routine,
+                        [pow](float factor) {
+                          Keep(PowerChain(Opaque(static_cast<double>(factor)),
+                                          Opaque(1.0), Opaque(Magnitude(pow)),
+                                          Opaque(pow < 0)));
+                        });
 }
 
 BENCHMARK(BM_Power_chain)->Arg(32767)->Arg(-32768);
 BENCHMARK(BM_Power)->Arg(32767)->Arg(-32768);
 
-// Sqrt(1000000, 2) takes 34 bisection passes. The chain starts from 0.5 and
-// 1.0, where its values stay normal (they approach 1.0).
-constexpr int kSqrtPasses = 34;
+struct SqrtEntry {
+  double number;
+  int passes;
+};
 
-void CallBisectionChain() {
-  Keep(BisectionChain(Opaque(0.5), Opaque(1.0), Opaque(1.0), Opaque(2),
-                      Opaque(kSqrtPasses)));
+// The passes of the bisection of Sqrt(number, 2), counted on the loop as
+// defined (with Sqrt's stop where a pass would change nothing); its end is
+// checked against Sqrt.
+int BisectionPasses(double number) {
+  const double target = number;
+  double max = number;
+  double min = 0.0;
+  int passes = 0;
+  while (Power(static_cast<float>(min), 2) != number) {
+    const double difference = (max - min) / 2.0;
+    const double temp_min = min + difference;
+    const double power_min = Power(static_cast<float>(temp_min), 2);
+    if (static_cast<float>(temp_min) == static_cast<float>(min)) {
+      number = power_min;
+    }
+    ++passes;
+    if (power_min <= number) {
+      min = temp_min;
+    } else if (temp_min == max) {
+      break;
+    } else {
+      max = temp_min;
+    }
+  }
+  Require(min == Sqrt(target, 2), "the counted bisection ends where Sqrt does");
+  return passes;
 }
 
-void CallSqrt() {
-  Keep(Sqrt(Opaque(1000000.0), Opaque(static_cast<short int>(2))));
+// 4096 square roots of numbers spread evenly over the exponents from 1 to
+// 2^40, each its own run of decisions: 26 to 46 passes.
+std::vector<SqrtEntry> SqrtTable() {
+  std::mt19937_64 random(2);
+  std::uniform_real_distribution<double> exponent(0.0, 40.0);
+  std::vector<SqrtEntry> entries(4096);
+  for (SqrtEntry& entry : entries) {
+    entry.number = std::exp2(exponent(random));
+    entry.passes = BisectionPasses(entry.number);
+  }
+  return entries;
+}
+
+// The chain starts every call from 0.5 and 1.0, where its values stay
+// normal (they approach 1.0), and takes the entry's passes.
+void CallBisectionChain(const SqrtEntry& entry) {
+  Keep(BisectionChain(Opaque(0.5), Opaque(1.0), Opaque(1.0), Opaque(2),
+                      Opaque(entry.passes)));
+}
+
+void CallSqrt(const SqrtEntry& entry) {
+  Keep(Sqrt(Opaque(entry.number), Opaque(static_cast<short int>(2))));
+}
+
+double SqrtSteps(const std::vector<SqrtEntry>& entries) {
+  return MeanSteps(entries, [](const SqrtEntry& e) { return e.passes; });
 }
 
 void BM_Sqrt_chain(benchmark::State& state) {
-  for (auto _ : state) {
-    CallBisectionChain();
-  }
-  SetStepCounters(state, kSqrtPasses);
+  const std::vector<SqrtEntry> entries = SqrtTable();
+  RunOverTable(state, entries, CallBisectionChain);
+  SetStepCounters(state, SqrtSteps(entries));
 }
 
 void BM_Sqrt(benchmark::State& state) {
-  for (auto _ : state) {
-    CallSqrt();
-  }
-  SetRatioCounters(state, kSqrtPasses, CallSqrt, CallBisectionChain);
+  const std::vector<SqrtEntry> entries = SqrtTable();
+  RunOverTable(state, entries, CallSqrt);
+  SetTableRatioCounters(state, SqrtSteps(entries), entries, CallSqrt,
+                        CallBisectionChain);
 }
 
 BENCHMARK(BM_Sqrt_chain);
 BENCHMARK(BM_Sqrt);
 
-// 100000.5 less 100000 subtractions of 1.0 is 0.5: both Module (while above
-// 1.0) and Divide (while at least 1.0) make exactly 100000 subtractions.
-constexpr double kDividend = 100000.5;
-constexpr double kDivisor = 1.0;
-constexpr int kSubtractions = 100000;
+struct SubtractionEntry {
+  double number;
+  double div;
+  int subtractions;
+};
 
-void CallSubtractionChain() {
-  Keep(SubtractionChain(Opaque(kDividend), Opaque(kDivisor),
-                        Opaque(kSubtractions)));
+// 1024 pairs: divisors of every kind (exact, rounding, below and above 1)
+// and quotients from 20000 to 100000 with a rest, so that both Module
+// (while above div) and Divide (while at least div) make the same
+// subtractions: Divide's count, where Module does not stop on div itself.
+std::vector<SubtractionEntry> SubtractionTable() {
+  constexpr double kDivisors[] = {1.0, 0.1, 3.0, 0.75, 2.5, 7.0 / 3, 1e-3, 1e3};
+  std::mt19937_64 random(3);
+  std::uniform_int_distribution<int> quotient(20000, 100000);
+  std::uniform_real_distribution<double> rest(0.1, 0.9);
+  std::vector<SubtractionEntry> entries;
+  while (entries.size() < 1024) {
+    const double div = kDivisors[entries.size() % std::size(kDivisors)];
+    const double number = (quotient(random) + rest(random)) * div;
+    const double count = Divide(number, div);
+    if (Module(number, div) != div) {
+      entries.push_back({number, div, static_cast<int>(count)});
+    }
+  }
+  return entries;
 }
 
-void CallCountedSubtractionChain() {
-  Keep(CountedSubtractionChain(Opaque(kDividend), Opaque(kDivisor),
-                               Opaque(1.0), Opaque(kSubtractions)));
+double SubtractionSteps(const std::vector<SubtractionEntry>& entries) {
+  return MeanSteps(entries,
+                   [](const SubtractionEntry& e) { return e.subtractions; });
 }
 
-void CallModule() { Keep(Module(Opaque(kDividend), Opaque(kDivisor))); }
+void CallSubtractionChain(const SubtractionEntry& entry) {
+  Keep(SubtractionChain(Opaque(entry.number), Opaque(entry.div),
+                        Opaque(entry.subtractions)));
+}
 
-void CallDivide() { Keep(Divide(Opaque(kDividend), Opaque(kDivisor))); }
+void CallCountedSubtractionChain(const SubtractionEntry& entry) {
+  Keep(CountedSubtractionChain(Opaque(entry.number), Opaque(entry.div),
+                               Opaque(1.0), Opaque(entry.subtractions)));
+}
+
+void CallModule(const SubtractionEntry& entry) {
+  Keep(Module(Opaque(entry.number), Opaque(entry.div)));
+}
+
+void CallDivide(const SubtractionEntry& entry) {
+  Keep(Divide(Opaque(entry.number), Opaque(entry.div)));
+}
 
 void BM_Module_chain(benchmark::State& state) {
-  for (auto _ : state) {
-    CallSubtractionChain();
-  }
-  SetStepCounters(state, kSubtractions);
+  const std::vector<SubtractionEntry> entries = SubtractionTable();
+  RunOverTable(state, entries, CallSubtractionChain);
+  SetStepCounters(state, SubtractionSteps(entries));
 }
 
 void BM_Module(benchmark::State& state) {
-  for (auto _ : state) {
-    CallModule();
-  }
-  SetRatioCounters(state, kSubtractions, CallModule, CallSubtractionChain);
+  const std::vector<SubtractionEntry> entries = SubtractionTable();
+  RunOverTable(state, entries, CallModule);
+  SetTableRatioCounters(state, SubtractionSteps(entries), entries, CallModule,
+                        CallSubtractionChain);
 }
 
 void BM_Divide_chain(benchmark::State& state) {
-  for (auto _ : state) {
-    CallCountedSubtractionChain();
-  }
-  SetStepCounters(state, kSubtractions);
+  const std::vector<SubtractionEntry> entries = SubtractionTable();
+  RunOverTable(state, entries, CallCountedSubtractionChain);
+  SetStepCounters(state, SubtractionSteps(entries));
 }
 
 void BM_Divide(benchmark::State& state) {
-  for (auto _ : state) {
-    CallDivide();
-  }
-  SetRatioCounters(state, kSubtractions, CallDivide,
-                   CallCountedSubtractionChain);
+  const std::vector<SubtractionEntry> entries = SubtractionTable();
+  RunOverTable(state, entries, CallDivide);
+  SetTableRatioCounters(state, SubtractionSteps(entries), entries, CallDivide,
+                        CallCountedSubtractionChain);
 }
 
 BENCHMARK(BM_Module_chain);
@@ -232,27 +358,53 @@ BENCHMARK(BM_Module);
 BENCHMARK(BM_Divide_chain);
 BENCHMARK(BM_Divide);
 
-// GetDenominator(1.0 / 7) adds 35 copies: 34 additions.
-constexpr int kSevenths = 34;
+struct FractionEntry {
+  double number;
+  int additions;
+};
 
-void CallAdditionChain() {
-  Keep(AdditionChain(Opaque(1.0 / 7), Opaque(kSevenths)));
+// 1024 fractions a / b of both signs with b from 2 to 64, at least 2^-10 in
+// magnitude, so that every sum is tested as it comes, whose search ends
+// within 512 additions: each search ends after its own count.
+std::vector<FractionEntry> FractionTable() {
+  std::mt19937_64 random(4);
+  std::uniform_int_distribution<int> denominator(2, 64);
+  std::vector<FractionEntry> entries;
+  while (entries.size() < 1024) {
+    const int b = denominator(random);
+    const int a = std::uniform_int_distribution<int>(1, 4 * b)(random);
+    const double number = (entries.size() % 2 == 0 ? a : -a) / static_cast<double>(b);
+    const int copies = GetDenominator(number);
+    if (copies <= 513) {
+      entries.push_back({number, copies - 1});
+    }
+  }
+  return entries;
 }
 
-void CallGetDenominator() { Keep(GetDenominator(Opaque(1.0 / 7))); }
+double FractionSteps(const std::vector<FractionEntry>& entries) {
+  return MeanSteps(entries, [](const FractionEntry& e) { return e.additions; });
+}
+
+void CallAdditionChain(const FractionEntry& entry) {
+  Keep(AdditionChain(Opaque(entry.number), Opaque(entry.additions)));
+}
+
+void CallGetDenominator(const FractionEntry& entry) {
+  Keep(GetDenominator(Opaque(entry.number)));
+}
 
 void BM_GetDenominator_chain(benchmark::State& state) {
-  for (auto _ : state) {
-    CallAdditionChain();
-  }
-  SetStepCounters(state, kSevenths);
+  const std::vector<FractionEntry> entries = FractionTable();
+  RunOverTable(state, entries, CallAdditionChain);
+  SetStepCounters(state, FractionSteps(entries));
 }
 
 void BM_GetDenominator(benchmark::State& state) {
-  for (auto _ : state) {
-    CallGetDenominator();
-  }
-  SetRatioCounters(state, kSevenths, CallGetDenominator, CallAdditionChain);
+  const std::vector<FractionEntry> entries = FractionTable();
+  RunOverTable(state, entries, CallGetDenominator);
+  SetTableRatioCounters(state, FractionSteps(entries), entries,
+                        CallGetDenominator, CallAdditionChain);
 }
 
 BENCHMARK(BM_GetDenominator_chain);
@@ -339,13 +491,14 @@ BENCHMARK_CAPTURE(BM_WorstCase_GetDenominator, 1e-9, 1e-9);
 // Integer loops
 // ---------------------------------------------------------------------------
 
-// 1073676289 is 32767 squared: after Sqrt the bound is 32768 and 32766
-// counters are tried, every one of them (there is no early exit).
+// 1073676289 is 32767 squared: Sqrt gives 32766.999969483353, so the bound
+// is 32767 and the 32765 counters from 2 to 32766 are tried, every one of
+// them (there is no early exit).
 void BM_PrimeNumber(benchmark::State& state) {
   for (auto _ : state) {
     Keep(PrimeNumber(Opaque(1073676289)));
   }
-  SetStepCounters(state, 32766);
+  SetStepCounters(state, 32765);
 }
 BENCHMARK(BM_PrimeNumber);
 

@@ -89,9 +89,12 @@ unsigned int CreateMask(short unsigned int size,
 
 // Returns `num` (single precision, widened) multiplied into 1.0 |`pow`|
 // times, each product rounded to double; for a negative `pow`, 1.0 divided
-// by the finished product. 1.0 for `pow` 0, whatever `num` is.
-//   Power(2, 10) == 1024.0, Power(2, -2) == 0.25
-//   Power(0.1, 1) == 0.10000000149011612  // the float 0.1, widened
+// by the finished product. 1.0 for `pow` 0, whatever `num` is. Takes |`pow`|
+// multiplications, up to 32768.
+// Examples:
+//   Power(2.0F, 10);  // 1024.0
+//   Power(2.0F, -2);  // 0.25
+//   Power(0.1F, 1);   // 0.10000000149011612: the float 0.1, widened
 double Power(float num, short int pow);
 
 // Returns the first `count_digits` digits after the decimal point of `num`
@@ -102,32 +105,37 @@ double Power(float num, short int pow);
 // `int` range, so from 10 to 32767 digits the modulus is 2147483647, and from
 // 32768 on (where the power of ten is a reciprocal and truncates to 0) the
 // result is 0.
-//   GetRest(3.14159, 2) == 14, GetRest(-3.75, 2) == -75
-//   GetRest(0.29, 2) == 28  // 100 * 0.29 is 28.999999999999996
+// Examples:
+//   GetRest(3.14159, 2);  // 14
+//   GetRest(-3.75, 2);    // -75
+//   GetRest(0.29, 2);     // 28: 100 * 0.29 is 28.999999999999996
 int GetRest(double num, short unsigned int count_digits);
 
 // Returns number1 + number2 in double precision.
-//   Sum(0.1, 0.2) == 0.30000000000000004
+// Example:
+//   Sum(0.1, 0.2);  // 0.30000000000000004
 double Sum(double number1, double number2);
 
 // Returns the `root`-th root of `number` by bisection of the interval from 0
-// to `number`. Each pass takes the midpoint of `min` (from 0) and `max` (from
-// `number`) and the power of the midpoint narrowed to single precision: a
-// power at most `number` moves `min` there, a greater one moves `max`. When
-// the midpoint and `min` narrow to the same float, `number` is replaced by
-// the midpoint's power, which ends the search; the result is `min`, a double
-// near the root rather than the nearest double to it. A root outside the
-// interval is not found: for 0 < number < 1, a `root` of 1 or less, or a
-// negative `number`, the search runs to an end of the interval. A NaN or
-// infinite `number` is returned as it is. Every finite `number` ends, after
-// one pass per halving of the interval, each of |root| multiplications. One
-// state would not end by the narrowing alone: `min` the largest double below
-// a point that narrows upward, and the power there above `number`. The
-// midpoint then rounds onto `max` and no pass changes anything, so the search
-// stops with `min`.
-//   Sqrt(4, 2) == 2.0, Sqrt(2, 2) == 1.4142135679721832
-//   Sqrt(0.25, 2) == 0.2499999962747097, Sqrt(-4, 2) == -7.006492321624085e-46
-//   Sqrt(0x1.fffffefffffffp+127, 2) == 0x1.fffffefffffffp+63  // that state
+// to `number`, the defined loop's result exactly. Each pass takes the
+// midpoint of `min` (from 0) and `max` (from `number`) and the power of the
+// midpoint narrowed to single precision: a power at most `number` moves
+// `min` there, a greater one moves `max`. When the midpoint and `min` narrow
+// to the same float, `number` is replaced by the midpoint's power, which
+// ends the search; the result is `min`, a double near the root rather than
+// the nearest double to it. A root outside the interval is not found: for
+// 0 < number < 1, a `root` of 1 or less, or a negative `number`, the search
+// runs to an end of the interval. A NaN or infinite `number` is returned as
+// it is. Where a pass would change nothing (`min` and `max` neighbouring
+// doubles with a float boundary between them, the power at `max` above
+// `number`), the loop would never end; the search stops there with `min`.
+// Takes one pass per halving of the interval, each of |`root`|
+// multiplications.
+// Examples:
+//   Sqrt(4, 2);     // 2.0
+//   Sqrt(2, 2);     // 1.4142135679721832
+//   Sqrt(0.25, 2);  // 0.2499999962747097: 0.5 is outside [0, 0.25]
+//   Sqrt(0x1.fffffefffffffp+127, 2);  // 0x1.fffffefffffffp+63: a stop
 double Sqrt(double number, short int root);
 
 // Returns 1 when no counter from 2 up to, but not including, the bound
@@ -136,30 +144,33 @@ double Sqrt(double number, short int root);
 // back just short of its root is not caught (49 and 169 give 1, while 4, 9
 // and 25 give 0). No counter runs for 0 to 3 and negative numbers, nor from
 // 1073676290 on, where the bound reaches 32768 and its cut is negative: all
-// give 1.
-//   PrimeNumber(97) == 1, PrimeNumber(1000001) == 0
-//   PrimeNumber(1073676289) == 0  // 32767 squared; 7 divides it
+// give 1. Takes up to 32765 divisions.
+// Examples:
+//   PrimeNumber(97);          // 1
+//   PrimeNumber(49);          // 1: Sqrt(49, 2) is 6.999999947845936
+//   PrimeNumber(1073676289);  // 0: 32767 squared; 7 divides it
 short unsigned int PrimeNumber(int number);
 
 // Subtracts `div` from `number` while the value is greater than `div` and
-// returns what is left, every rounding accumulated. The test is strict, so an
-// exact multiple leaves `div` itself. A `div` not greater than 0 (NaN
-// included) returns `number` unchanged; the subtractions also stop at one
-// that would not change the value, returning the value reached (a NaN or
-// infinite `number` comes back as it is). The result is the loop's, but the
-// subtractions are counted a binade at a time, since inside one they all
-// take off the same rounded amount: a few operations per binade that the
-// value passes, at most about 2100 binades, whatever the quotient.
-//   Module(7, 3) == 1, Module(6, 3) == 3, Module(-1, 3) == -1
-//   Module(0.3, 0.1) == 0.09999999999999998
-//   Module(1e15, 1) == 1   // 10^15 - 1 exact subtractions
-//   Module(1e20, 1) == 1e20  // 1e20 - 1 rounds back to 1e20
+// returns what is left, every rounding accumulated: the defined loop's
+// result exactly. The test is strict, so an exact multiple leaves `div`
+// itself. A `div` not greater than 0 (NaN included) returns `number`
+// unchanged; the subtractions also stop at one that would not change the
+// value, returning the value reached (a NaN or infinite `number` comes back
+// as it is). Takes a few operations for each binade that the value passes,
+// at most about 2100 binades, whatever the quotient.
+// Examples:
+//   Module(7, 3);      // 1
+//   Module(6, 3);      // 3
+//   Module(0.3, 0.1);  // 0.09999999999999998
+//   Module(1e20, 1);   // 1e20: 1e20 - 1 rounds back to 1e20
 double Module(double number, double div);
 
 // Returns `number1` added `multiply` times to 0 in 32 bits (the sum always
 // fits); 0 when `multiply` is 0 or below, not the signed product.
-//   Multiplication(7, 3) == 21, Multiplication(-7, 3) == -21
-//   Multiplication(7, -3) == 0
+// Examples:
+//   Multiplication(-7, 3);  // -21
+//   Multiplication(7, -3);  // 0
 int Multiplication(short int number1, short int multiply);
 
 // Returns how many copies of `number` are added, by repeated double
@@ -168,43 +179,43 @@ int Multiplication(short int number1, short int multiply);
 // That holds for a whole sum in the 16-bit range, or one so close beyond a
 // whole number, away from zero, that narrowing rounds it back; a sum just
 // short of one, toward zero, does not hold. Sums built by addition often end
-// later than the reduced fraction. The additions also stop, returning the
-// count reached, at a sum whose narrowing lies outside the 16-bit range (NaN
-// included), since every later sum lies as far out, and at a count of
-// INT_MAX. A sum between 2^-150 and 1 in magnitude is never whole, so those
-// sums are counted a binade at a time, with the loop's own roundings; from
-// 1 on each sum is tested, and a search there ends within 2^25 additions
-// (the first sum past a whole number 2^k or more is whole once |number| is
-// at most 2^(k-24), and the range ends at 2^15): some 20 ms at most.
-//   GetDenominator(0.75) == 4, GetDenominator(1.0 / 3) == 3
-//   GetDenominator(0.1) == 20  // ten copies give 0.9999999999999999
-//   GetDenominator(20000.5) == 2  // 40001 is past 32767
-//   GetDenominator(NAN) == 1, GetDenominator(1e300) == 1
-//   GetDenominator(1e-9) == 1000000008  // the first sum past 1 is whole
-//   GetDenominator(1e-30) == INT_MAX  // 2^31 - 1 copies stay below 1
+// later than the reduced fraction. The count is the defined loop's exactly.
+// The additions also stop, returning the count reached, at a sum whose
+// narrowing lies outside the 16-bit range (NaN included), since every later
+// sum lies as far out, and at a count of INT_MAX. For |number| below 2^-10
+// the sums below 1 are counted a binade at a time; from 1 on, each sum is
+// tested, 2^25 of them at most.
+// Examples:
+//   GetDenominator(0.75);     // 4
+//   GetDenominator(0.1);      // 20: ten copies give 0.9999999999999999
+//   GetDenominator(20000.5);  // 2: 40001 is past 32767
+//   GetDenominator(1e-30);    // INT_MAX: 2^31 - 1 copies stay below 1
 int GetDenominator(double number);
 
 // Returns the running sum at which GetDenominator(number) stops, truncated
-// and cut to 16 bits: GetCounter(x) / GetDenominator(x) is the fraction found.
-// A sum where the search gives up is truncated with saturation and then cut:
-// a NaN gives 0, a sum of 2^31 or more (+infinity included) gives -1, one
-// below -2^31 (-infinity included) gives 0.
-//   GetCounter(0.75) == 3, GetCounter(0.1) == 2, GetCounter(-0.5) == -1
-//   GetCounter(20000.5) == -25535  // 40001 cut to 16 bits
-//   GetCounter(1e-9) == 1, GetCounter(1e-30) == 0
+// and cut to 16 bits: GetCounter(x) / GetDenominator(x) is the fraction
+// found. A sum where the search gives up is truncated with saturation and
+// then cut: a NaN gives 0, a sum of 2^31 or more (+infinity included) gives
+// -1, one below -2^31 (-infinity included) gives 0.
+// Examples:
+//   GetCounter(0.75);     // 3
+//   GetCounter(0.1);      // 2: twenty copies give 2.0000000000000004
+//   GetCounter(-0.5);     // -1
+//   GetCounter(20000.5);  // -25535: 40001 cut to 16 bits
 short int GetCounter(double number);
 
-// Returns how many times `div` is subtracted from `number` while the value is
-// at least `div`. The test is not strict, so an exact multiple counts in full
-// (Module leaves `div` there). The count is a double that grows by 1.0 a
-// step, so it stays at 2^53 once there. A `div` not greater than 0 (NaN
-// included) gives 0; the count stops before a subtraction that would not
-// change the value. Counted a binade at a time, as in Module.
-//   Divide(7, 3) == 2, Divide(6, 3) == 2, Divide(2, 3) == 0
-//   Divide(0.3, 0.1) == 2  // two subtractions leave 0.09999999999999998
-//   Divide(1e15, 1) == 1e15
-//   Divide(0x1p55, 3) == 0x1p53  // the count passes 2^53
-//   Divide(1e20, 1) == 0   // 1e20 - 1 rounds back to 1e20
+// Returns how many times `div` is subtracted from `number` while the value
+// is at least `div`, the defined loop's count exactly. The test is not
+// strict, so an exact multiple counts in full (Module leaves `div` there).
+// The count is a double that grows by 1.0 a step, so it stays at 2^53 once
+// there. A `div` not greater than 0 (NaN included) gives 0; the count stops
+// before a subtraction that would not change the value. Costs what Module
+// costs.
+// Examples:
+//   Divide(7, 3);       // 2
+//   Divide(6, 3);       // 2
+//   Divide(0x1p55, 3);  // 0x1p53: the count reaches 2^53 and stays there
+//   Divide(1e20, 1);    // 0: 1e20 - 1 rounds back to 1e20
 double Divide(double number, double div);
 
 // Returns 1 when two different positions of the ascending `array[0]` to
@@ -214,8 +225,10 @@ double Divide(double number, double div);
 // they never meet. Nothing checks the order. Pair sums are exact (64-bit),
 // so a pair beyond the `int` range never equals `sum`. A `size` of 0 reads
 // nothing and gives 0.
+// Examples:
 //   const int a[] = {1, 2, 4, 7, 11};
-//   SumInArray(a, 4, 9) == 1, SumInArray(a, 4, 10) == 0
+//   SumInArray(a, 4, 9);   // 1: 2 + 7
+//   SumInArray(a, 4, 10);  // 0
 short unsigned int SumInArray(const int* array, unsigned int size, int sum);
 
 // ---------------------------------------------------------------------------

@@ -1,9 +1,9 @@
-// Floating-point routines, each defined by its loop.
-//
-// Module and Divide, and the sums of GetDenominator and GetCounter below 1,
-// are counted a binade at a time instead of a step at a time; the results
-// are those of the loops, bit for bit (the argument is given with each).
-// The whole test of GetDenominator decides most sums from their bits.
+// Floating-point routines, each giving its defined loop's result bit for
+// bit. Where the code departs from a loop, the argument that the result is
+// the same stands beside it: Module and Divide, and the sums of
+// GetDenominator and GetCounter below 1, are counted a binade at a time;
+// Classify decides most running sums of GetDenominator from their bits;
+// Sqrt forms its next midpoints before its comparison.
 #include <algorithm>
 #include <bit>
 #include <climits>
@@ -18,6 +18,27 @@ using ptrdrill::internal::TruncateToInt;
 
 namespace {
 
+// The bit tests below read the double and float formats as IEEE 754
+// binary64 and binary32 lay them out.
+static_assert(std::numeric_limits<double>::is_iec559);
+static_assert(std::numeric_limits<float>::is_iec559);
+
+// The bits of a double: sign, 11 exponent bits, 52 mantissa bits.
+constexpr int kMantissaBits = std::numeric_limits<double>::digits - 1;
+constexpr std::uint64_t kSignBit = std::bit_cast<std::uint64_t>(-0.0);
+constexpr std::uint64_t kOne = std::bit_cast<std::uint64_t>(1.0);
+constexpr std::uint64_t kTop = std::bit_cast<std::uint64_t>(32767.0);
+constexpr std::uint64_t kSmallestFloat = std::bit_cast<std::uint64_t>(
+    static_cast<double>(std::numeric_limits<float>::denorm_min()));  // 2^-149
+// Narrowing a normal double keeps the top 23 of its 52 mantissa bits and
+// rounds by the 29 it drops: bits 0 to 28, half being bit 28 alone.
+constexpr int kDroppedBits =
+    std::numeric_limits<double>::digits - std::numeric_limits<float>::digits;
+constexpr std::uint64_t kDroppedHalf = std::uint64_t{1} << (kDroppedBits - 1);
+// The lowest 8 bits that narrowing keeps, bits 29 to 36: below 32768 the
+// exponent is at most 14, so they always lie after the binary point.
+constexpr std::uint64_t kLowKeptBits = std::uint64_t{0xFF} << kDroppedBits;
+
 // The binade of a positive finite double `t` as far as rounding goes: the
 // doubles from `low` up to low + 2^52 * unit (2 * low, for a normal `t`) are
 // the multiples of `unit` there, and so is every result that rounds into
@@ -28,12 +49,12 @@ struct Binade {
 };
 
 Binade BinadeOf(double t) {
-  const std::uint64_t biased = std::bit_cast<std::uint64_t>(t) >> 52;
+  const std::uint64_t biased = std::bit_cast<std::uint64_t>(t) >> kMantissaBits;
   if (biased == 0) {
     return {0.0, std::numeric_limits<double>::denorm_min()};
   }
-  const double low = std::bit_cast<double>(biased << 52);
-  return {low, low * 0x1p-52};
+  const double low = std::bit_cast<double>(biased << kMantissaBits);
+  return {low, low * std::numeric_limits<double>::epsilon()};
 }
 
 // The value a subtraction walk leaves and its number of steps.
@@ -42,10 +63,13 @@ struct Walk {
   std::uint64_t steps;
 };
 
-// The loop of Module (`strict`: while the value is greater than `div`) and
-// of Divide (while it is at least `div`): `div` is subtracted from `number`,
-// stopping also before a subtraction that would not change the value.
-// `div` must be greater than 0.
+// The test of a subtraction loop: Module's runs while the value is above
+// `div`, Divide's while it is at least `div`.
+enum class While { kAbove, kAtLeast };
+
+// The loop of Module and Divide: `div` is subtracted from `number` while the
+// value passes `test`, stopping also before a subtraction that would not
+// change the value. `div` must be greater than 0.
 //
 // Inside a binade from L with unit u (BinadeOf), a value t = m * u with
 // t - div >= L becomes the multiple of u nearest to t - div: t falls by
@@ -57,7 +81,8 @@ struct Walk {
 // amount of the next, as long as t - div >= L: they are counted at once.
 // Steps that leave the binade are taken one at a time, so a binade costs a
 // few steps, and the value passes at most about 2100 binades.
-Walk SubtractWhile(double number, double div, bool strict) {
+Walk SubtractWhile(double number, double div, While test) {
+  const bool strict = test == While::kAbove;
   double temp_number = number;
   std::uint64_t count = 0;
   bool settled = false;  // the last step stayed in its binade
@@ -97,55 +122,55 @@ Walk SubtractWhile(double number, double div, bool strict) {
   return {temp_number, count};
 }
 
-// Whether the search of GetDenominator ends at the running sum `t`: the sum
-// is whole (its truncation, cut to 16 bits and converted to float, equals
-// its narrowing), or its narrowing lies beyond the 16-bit range, where no
-// later sum can be whole. Decided from the bits of `t` where they suffice:
-//  - 2^-149 < |t| < 1: the narrowing is not 0 (the smallest float is 2^-149)
-//    and at most 1 in magnitude, while the truncation is 0: not whole.
-//  - 1 <= |t| < 32767: the narrowing lies in the range, and the double's
-//    mantissa bits 29 to 51 are the ones it keeps, rounded by bits 0 to 28.
-//    The exponent is at most 14, so bits 29 to 36 always lie after the
-//    binary point. When they are not all 0 the sum is not whole: if they are
-//    not all 1, the narrowing (which may add 1 to them) keeps a fraction; if
-//    they are all 1, it either keeps a fraction or rounds up to the next
-//    whole number away from zero, while the truncation stays below it.
-//    When they are all 0, either the narrowing rounds up (bits 0 to 28 above
-//    half a unit of bit 29; at exactly half it rounds down, to the even bit
-//    29) and so keeps a fraction, or it is `t` with bits 0 to 28 dropped:
-//    then it is whole exactly when no mantissa bit after the binary point is
-//    left, and it then equals the truncation, which drops less than 1 from
-//    the same magnitude.
-//  - Every other sum (0, below 2^-149, from 32767 on, infinities, NaN) is
-//    decided by the narrowing and truncation themselves, as defined; the
-//    truncation only runs where the narrowing lies in the range.
-bool EndsSearch(double t) {
-  const std::uint64_t magnitude =
-      std::bit_cast<std::uint64_t>(t) & 0x7FFFFFFFFFFFFFFFULL;
-  constexpr std::uint64_t kSmallestFloat = 0x36A0000000000000ULL;  // 2^-149
-  constexpr std::uint64_t kOne = 0x3FF0000000000000ULL;            // 1.0
-  constexpr std::uint64_t kTop = 0x40DFFFC000000000ULL;            // 32767.0
-  constexpr std::uint64_t kKept = 0xFFULL << 29;                   // bits 29-36
+// What a running sum of GetDenominator means for its search.
+enum class RunningSum {
+  kNotWhole,     // the search goes on
+  kWhole,        // its truncation, cut and converted, equals its narrowing
+  kBeyondRange,  // narrowed beyond the 16-bit range, as every later sum is
+};
+
+// Classifies the running sum `t`, from its bits where they suffice.
+//
+// From 1 to 32767 in magnitude the narrowing lies in the 16-bit range, and
+// a sum whose bits 29 to 36 are not all 0 is not whole: if they are not all
+// 1, the narrowing (which may add 1 to them) keeps a fraction; if they are
+// all 1, it either keeps a fraction or rounds up to the next whole number
+// away from zero, while the truncation stays below it. When they are all 0,
+// either the narrowing rounds up (bits 0 to 28 above half; at exactly half
+// it rounds down, to the even bit 29) and so keeps a fraction, or it is `t`
+// with bits 0 to 28 dropped: then it is whole exactly when no mantissa bit
+// after the binary point is left, and it then equals the truncation, which
+// drops less than 1 from the same magnitude.
+RunningSum Classify(double t) {
+  const std::uint64_t magnitude = std::bit_cast<std::uint64_t>(t) & ~kSignBit;
+  // 2^-149 < |t| < 1: narrows to a fraction, truncates to 0.
   const bool below_one =
       magnitude - (kSmallestFloat + 1U) < kOne - (kSmallestFloat + 1U);
+  // 1 <= |t| < 32767: narrows into the range.
   const bool from_one = magnitude - kOne < kTop - kOne;
   // Combined without branches: one test decides the common case.
-  if (below_one | (from_one & ((magnitude & kKept) != 0))) [[likely]] {
-    return false;
+  if (below_one | (from_one & ((magnitude & kLowKeptBits) != 0))) [[likely]] {
+    return RunningSum::kNotWhole;
   }
   if (from_one) {
-    const auto exponent = static_cast<unsigned>(magnitude >> 52) - 1023U;
-    // Bits 29 to 36 are 0 here: the sum is whole when no bit after the
-    // binary point is left above bit 28 and bits 0 to 28 round down.
-    const std::uint64_t after_point = (1ULL << (52U - exponent)) - 1U;
-    return (magnitude & after_point) <= (1ULL << 28);
+    // Bits 29 to 36 are 0: whole when no bit after the point is left above
+    // them and bits 0 to 28 round down.
+    const auto exponent =
+        static_cast<unsigned>((magnitude - kOne) >> kMantissaBits);
+    const std::uint64_t after_point =
+        (std::uint64_t{1} << (kMantissaBits - exponent)) - 1U;
+    return (magnitude & after_point) <= kDroppedHalf ? RunningSum::kWhole
+                                                     : RunningSum::kNotWhole;
   }
+  // 0, |t| <= 2^-149, |t| >= 32767, infinities, NaN: as defined, the
+  // truncation only where the narrowing lies in the range.
   const float narrowed = static_cast<float>(t);
   if (!(narrowed >= -32768.0F && narrowed <= 32767.0F)) {
-    return true;
+    return RunningSum::kBeyondRange;
   }
   const auto whole = static_cast<short int>(static_cast<int>(t));
-  return static_cast<float>(whole) == narrowed;
+  return static_cast<float>(whole) == narrowed ? RunningSum::kWhole
+                                               : RunningSum::kNotWhole;
 }
 
 // Where the search of GetDenominator and GetCounter stops: the running sum
@@ -155,8 +180,12 @@ struct Search {
   int denominator;
 };
 
-// Adds `number` to the running sum until EndsSearch(sum), or until the sum
-// holds INT_MAX copies.
+// Adds `number` to the running sum until the sum is whole or beyond the
+// range (Classify), or until it holds INT_MAX copies.
+//
+// From 1 on, each sum is tested, and a search there ends within 2^25
+// additions: the first sum past a whole number 2^k or more is whole once
+// |number| is at most 2^(k-24), and the range ends at 2^15.
 //
 // A sum of magnitude between 2^-150 and 1 is never whole (its truncation is
 // 0, its narrowing is not), so while the sums stay below 1 no test is
@@ -212,7 +241,7 @@ Search AddUntilWhole(double number) {
     // The next sum is formed before this one is tested, so that its addition
     // goes first when both are ready to run.
     const double next = temp_number + number;
-    if (EndsSearch(temp_number) || count == INT_MAX) {
+    if (Classify(temp_number) != RunningSum::kNotWhole || count == INT_MAX) {
       break;
     }
     ++count;
@@ -249,36 +278,63 @@ double Sum(double number1, double number2) {
   return result;
 }
 
+// The bisection as defined, in an order that leaves every result as it is.
+//
+// The loop test reads the power of min narrowed. Only a pass that moves min
+// changes it, to the power just computed at the midpoint; a pass that moves
+// max changes neither min nor number (number is replaced only where min
+// moves too). So, after the first test, the loop ends exactly after a pass
+// whose midpoint power equals number, or whose midpoint narrows to the same
+// float as min (number then becomes that power and min moves): that pass
+// returns its midpoint.
+//
+// No power is a NaN: the midpoints stay between 0 and number, so they are
+// finite and narrow to a finite float or an infinity, and a product of 1.0
+// and such factors, or its reciprocal, is never 0 times infinity. A power
+// that is neither equal to number nor below it is therefore above it.
+//
+// Both midpoints that the next pass may take, the one of the upper half (if
+// min moves) and the one of the lower half (if max moves), are written
+// before the comparison, with the operations the next pass would do on the
+// same values, so they are the same doubles. Neither depends on the power:
+// the processor forms the one of the way it predicts while the power is
+// computed, and the next narrowing does not wait for a subtraction, a
+// division and an addition behind the comparison.
+//
+// Where the midpoint is max itself and its power is above number, the pass
+// changes nothing, and neither would any later one: the loop as defined does
+// not end. It happens where min and max are neighbouring doubles with a
+// float boundary between them: the midpoint rounds onto one of the two, and
+// onto min it would have ended the search. The search stops there with min.
 double Sqrt(double number, short int root) {
   if (!std::isfinite(number)) {
     return number;
   }
   double max = number;
   double min = 0.0;
-  // Power of min narrowed, kept from the pass that set min: the loop test
-  // needs no power of its own.
-  double power_at_min = Power(static_cast<float>(min), root);
-  while (power_at_min != number) {
-    const double difference = (max - min) / 2.0;
-    const double temp_min = min + difference;
+  if (Power(static_cast<float>(min), root) == number) {
+    return min;
+  }
+  double temp_min = min + (max - min) / 2.0;
+  for (;;) {
     const double power_min = Power(static_cast<float>(temp_min), root);
-    if (static_cast<float>(temp_min) == static_cast<float>(min)) {
-      number = power_min;
+    const double upper = temp_min + (max - temp_min) / 2.0;
+    const double lower = min + (temp_min - min) / 2.0;
+    if (static_cast<float>(temp_min) == static_cast<float>(min) ||
+        power_min == number) {
+      return temp_min;
     }
-    if (power_min <= number) {
+    if (power_min < number) {
       min = temp_min;
-      power_at_min = power_min;
-    }
-    if (power_min > number) {
-      // The midpoint rounds onto max only when min and max are neighbours;
-      // with its power still above the target no pass can change anything.
+      temp_min = upper;
+    } else {
       if (temp_min == max) {
-        break;
+        return min;
       }
       max = temp_min;
+      temp_min = lower;
     }
   }
-  return min;
 }
 
 short unsigned int PrimeNumber(int number) {
@@ -298,7 +354,7 @@ double Module(double number, double div) {
   if (!(div > 0.0)) {
     return number;
   }
-  return SubtractWhile(number, div, true).value;
+  return SubtractWhile(number, div, While::kAbove).value;
 }
 
 int Multiplication(short int number1, short int multiply) {
@@ -323,7 +379,7 @@ double Divide(double number, double div) {
   }
   // The count grows by 1.0 a step and is exact up to 2^53, where adding 1.0
   // rounds back to 2^53.
-  return static_cast<double>(std::min(SubtractWhile(number, div, false).steps,
+  return static_cast<double>(std::min(SubtractWhile(number, div, While::kAtLeast).steps,
                                       std::uint64_t{1} << 53));
 }
 

@@ -11,7 +11,9 @@ namespace ptrdrill::internal {
 // range this is the plain conversion. Outside it, where a conversion would be
 // undefined, the result saturates: INT_MAX above the range (+infinity
 // included), INT_MIN below it, and 0 for a NaN.
-//   TruncateToInt(-2.9) == -2, TruncateToInt(1e10) == 2147483647
+// Examples:
+//   TruncateToInt(-2.9);  // -2
+//   TruncateToInt(1e10);  // 2147483647
 int TruncateToInt(double value);
 
 }  // namespace ptrdrill::internal

@@ -8,17 +8,31 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "ptrdrill_case_names.h"
 #include "ptrdrill_loops.h"
 
 namespace {
 
+using case_names::ByName;
+using case_names::Number;
+
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr float kFloatInf = std::numeric_limits<float>::infinity();
+constexpr float kFloatNaN = std::numeric_limits<float>::quiet_NaN();
+
+// A double with every digit that tells it apart and its bits: "0.5 (0x1p-1)".
+std::string Shown(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.17g (%a)", value, value);
+  return text;
+}
 
 // Doubles compare by their bits: exactly, with -0.0 apart from 0.0 and a NaN
 // equal to itself.
@@ -27,24 +41,28 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
       std::bit_cast<std::uint64_t>(expected)) {
     return ::testing::AssertionSuccess();
   }
-  char text[96];
-  std::snprintf(text, sizeof text, "%.17g (%a), expected %.17g (%a)", actual,
-                actual, expected, expected);
-  return ::testing::AssertionFailure() << text;
+  return ::testing::AssertionFailure()
+         << Shown(actual) << ", expected " << Shown(expected);
 }
 
 // ---------------------------------------------------------------------------
 // Power, GetRest, Sum
 
 struct PowerCase {
+  const char* name;
   float num;
   short int pow;
   double expected;
 };
 
+void PrintTo(const PowerCase& c, std::ostream* out) {
+  *out << "Power(" << Shown(c.num) << ", " << c.pow << ") gives "
+       << Shown(c.expected);
+}
+
 class PowerTest : public ::testing::TestWithParam<PowerCase> {};
 
-TEST_P(PowerTest, MultipliesTheWidenedFloatAndDividesOnce) {
+TEST_P(PowerTest, MultipliesTheWidenedFloat) {
   EXPECT_TRUE(SameDouble(Power(GetParam().num, GetParam().pow),
                          GetParam().expected));
 }
@@ -52,58 +70,78 @@ TEST_P(PowerTest, MultipliesTheWidenedFloatAndDividesOnce) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PowerTest,
     ::testing::Values(
-        PowerCase{2.0F, 10, 1024.0}, PowerCase{2.0F, -2, 0.25},
-        PowerCase{1.5F, -3, 0.2962962962962963}, PowerCase{-2.0F, 3, -8.0},
-        PowerCase{3.0F, 0, 1.0},
+        PowerCase{"TwoToThe10", 2.0F, 10, 1024.0},
+        PowerCase{"TwoToTheMinus2", 2.0F, -2, 0.25},
+        PowerCase{"OneAndAHalfToTheMinus3", 1.5F, -3, 0.2962962962962963},
+        PowerCase{"MinusTwoCubed", -2.0F, 3, -8.0},
+        PowerCase{"ThreeToThe0", 3.0F, 0, 1.0},
         // The float 0.1, not the double: every product carries its error.
-        PowerCase{0.1F, 1, 0.10000000149011612},
-        PowerCase{0.1F, 2, 0.010000000298023226},
+        PowerCase{"FloatTenth", 0.1F, 1, 0.10000000149011612},
+        PowerCase{"FloatTenthSquared", 0.1F, 2, 0.010000000298023226},
         // One division by the finished product, signs and zeros included.
-        PowerCase{0.0F, -1, kInf}, PowerCase{-0.0F, -1, -kInf},
-        PowerCase{std::numeric_limits<float>::infinity(), 0, 1.0},
-        PowerCase{std::numeric_limits<float>::quiet_NaN(), 0, 1.0},
-        PowerCase{-1.0F, -32768, 1.0}, PowerCase{-1.0F, 32767, -1.0},
-        PowerCase{2.0F, -32768, 0.0}));
+        PowerCase{"ZeroToTheMinus1", 0.0F, -1, kInf},
+        PowerCase{"MinusZeroToTheMinus1", -0.0F, -1, -kInf},
+        PowerCase{"InfinityToThe0", kFloatInf, 0, 1.0},
+        PowerCase{"NaNToThe0", kFloatNaN, 0, 1.0},
+        PowerCase{"MinusOneToTheMinus32768", -1.0F, -32768, 1.0},
+        PowerCase{"MinusOneToThe32767", -1.0F, 32767, -1.0},
+        PowerCase{"TwoToTheMinus32768", 2.0F, -32768, 0.0}),
+    ByName());
 
 struct GetRestCase {
+  const char* name;
   double num;
   short unsigned int count_digits;
   int expected;
 };
 
+void PrintTo(const GetRestCase& c, std::ostream* out) {
+  *out << "GetRest(" << Shown(c.num) << ", " << c.count_digits << ") gives "
+       << c.expected;
+}
+
 class GetRestTest : public ::testing::TestWithParam<GetRestCase> {};
 
-TEST_P(GetRestTest, TakesTheTruncatedProductModuloThePowerOfTen) {
+TEST_P(GetRestTest, TruncatesTheScaledNumber) {
   EXPECT_EQ(GetRest(GetParam().num, GetParam().count_digits),
             GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     InContract, GetRestTest,
-    ::testing::Values(GetRestCase{3.14159, 2, 14}, GetRestCase{12.345, 3, 345},
-                      GetRestCase{-3.75, 2, -75}, GetRestCase{5.5, 0, 0},
-                      GetRestCase{1.5, 1, 5},
+    ::testing::Values(GetRestCase{"TwoDigitsOfPi", 3.14159, 2, 14},
+                      GetRestCase{"ThreeDigits", 12.345, 3, 345},
+                      GetRestCase{"Negative", -3.75, 2, -75},
+                      GetRestCase{"NoDigits", 5.5, 0, 0},
+                      GetRestCase{"OneDigit", 1.5, 1, 5},
                       // 100 * 0.29 is 28.999999999999996.
-                      GetRestCase{0.29, 2, 28}, GetRestCase{2.675, 2, 67},
-                      GetRestCase{0.123456789, 9, 123456789}));
+                      GetRestCase{"ProductJustShort", 0.29, 2, 28},
+                      GetRestCase{"TwoPoint675", 2.675, 2, 67},
+                      GetRestCase{"NineDigits", 0.123456789, 9, 123456789}),
+    ByName());
 
 // Saturated truncations: the modulus is INT_MAX from 10 digits on, the
 // product saturates beyond 32 bits, a NaN truncates to 0, and from 32768 on
 // the power of ten is a reciprocal whose truncation is 0.
 INSTANTIATE_TEST_SUITE_P(
     OutOfContract, GetRestTest,
-    ::testing::Values(GetRestCase{0.5, 10, 1073741823},
-                      GetRestCase{1.5, 10, 0}, GetRestCase{-1.5, 10, -1},
-                      GetRestCase{0.5, 32767, 1073741823},
-                      GetRestCase{1e10, 2, 47}, GetRestCase{-1e10, 2, -48},
-                      GetRestCase{kNaN, 2, 0}, GetRestCase{0.5, 32768, 0},
-                      GetRestCase{0.5, 65535, 0},
+    ::testing::Values(GetRestCase{"TenDigits", 0.5, 10, 1073741823},
+                      GetRestCase{"TenDigitsOf1p5", 1.5, 10, 0},
+                      GetRestCase{"TenDigitsOfMinus1p5", -1.5, 10, -1},
+                      GetRestCase{"Digits32767", 0.5, 32767, 1073741823},
+                      GetRestCase{"ProductAbove", 1e10, 2, 47},
+                      GetRestCase{"ProductBelow", -1e10, 2, -48},
+                      GetRestCase{"NaN", kNaN, 2, 0},
+                      GetRestCase{"Digits32768", 0.5, 32768, 0},
+                      GetRestCase{"Digits65535", 0.5, 65535, 0},
                       // Products of exactly 2^31 - 1, 2^31, -2^31 and
                       // -2^31 - 1: the truncation's bounds.
-                      GetRestCase{0x1.9999999666666p+27, 1, 7},
-                      GetRestCase{0x1.999999999999ap+27, 1, 7},
-                      GetRestCase{-0x1.999999999999ap+27, 1, -8},
-                      GetRestCase{-0x1.9999999ccccccp+27, 1, -8}));
+                      GetRestCase{"ProductIntMax", 0x1.9999999666666p+27, 1, 7},
+                      GetRestCase{"Product2To31", 0x1.999999999999ap+27, 1, 7},
+                      GetRestCase{"ProductIntMin", -0x1.999999999999ap+27, 1, -8},
+                      GetRestCase{"ProductBelowIntMin", -0x1.9999999ccccccp+27, 1,
+                                  -8}),
+    ByName());
 
 TEST(SumTest, AddsInDoublePrecision) {
   EXPECT_TRUE(SameDouble(Sum(0.1, 0.2), 0.30000000000000004));
@@ -114,61 +152,82 @@ TEST(SumTest, AddsInDoublePrecision) {
 // Sqrt and PrimeNumber
 
 struct SqrtCase {
+  const char* name;
   double number;
   short int root;
   double expected;
 };
 
+void PrintTo(const SqrtCase& c, std::ostream* out) {
+  *out << "Sqrt(" << Shown(c.number) << ", " << c.root << ") gives "
+       << Shown(c.expected);
+}
+
 class SqrtTest : public ::testing::TestWithParam<SqrtCase> {};
 
-TEST_P(SqrtTest, BisectsToTheSinglePrecisionEnd) {
+TEST_P(SqrtTest, EndsAtSinglePrecision) {
   EXPECT_TRUE(
       SameDouble(Sqrt(GetParam().number, GetParam().root), GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     InInterval, SqrtTest,
-    ::testing::Values(SqrtCase{4, 2, 2.0}, SqrtCase{8, 3, 2.0},
-                      SqrtCase{16, 2, 4.0}, SqrtCase{2, 2, 1.4142135679721832},
-                      SqrtCase{9, 2, 3.000000089406967},
-                      SqrtCase{25, 2, 5.000000074505806},
-                      SqrtCase{49, 2, 6.999999947845936},
-                      SqrtCase{1, 2, 0.9999999701976776},
-                      SqrtCase{1000000, 2, 999.9999892897904},
-                      SqrtCase{0, 2, 0.0}));
+    ::testing::Values(SqrtCase{"SquareRootOf4", 4, 2, 2.0},
+                      SqrtCase{"CubeRootOf8", 8, 3, 2.0},
+                      SqrtCase{"SquareRootOf16", 16, 2, 4.0},
+                      SqrtCase{"SquareRootOf2", 2, 2, 1.4142135679721832},
+                      SqrtCase{"SquareRootOf9", 9, 2, 3.000000089406967},
+                      SqrtCase{"SquareRootOf25", 25, 2, 5.000000074505806},
+                      SqrtCase{"SquareRootOf49", 49, 2, 6.999999947845936},
+                      SqrtCase{"SquareRootOf1", 1, 2, 0.9999999701976776},
+                      SqrtCase{"SquareRootOfAMillion", 1000000, 2,
+                               999.9999892897904},
+                      SqrtCase{"SquareRootOf0", 0, 2, 0.0}),
+    ByName());
 
 // Roots that the interval from 0 to number does not hold: the search runs to
 // one of its ends.
 INSTANTIATE_TEST_SUITE_P(
     OutOfInterval, SqrtTest,
-    ::testing::Values(SqrtCase{0.25, 2, 0.2499999962747097},
-                      SqrtCase{4, 0, 3.9999999403953552},
-                      SqrtCase{4, 1, 3.9999998807907104},
-                      SqrtCase{4, -2, 3.9999999403953552},
-                      SqrtCase{-8, 3, -7.9999998807907104},
-                      SqrtCase{-4, 2, -7.006492321624085e-46}));
+    ::testing::Values(SqrtCase{"Quarter", 0.25, 2, 0.2499999962747097},
+                      SqrtCase{"RootZero", 4, 0, 3.9999999403953552},
+                      SqrtCase{"RootOne", 4, 1, 3.9999998807907104},
+                      SqrtCase{"RootMinus2", 4, -2, 3.9999999403953552},
+                      SqrtCase{"NegativeCube", -8, 3, -7.9999998807907104},
+                      SqrtCase{"NegativeSquare", -4, 2, -7.006492321624085e-46}),
+    ByName());
 
 INSTANTIATE_TEST_SUITE_P(
     NotFinite, SqrtTest,
-    ::testing::Values(SqrtCase{kNaN, 2, kNaN}, SqrtCase{kInf, 2, kInf},
-                      SqrtCase{-kInf, 3, -kInf}, SqrtCase{kInf, -32768, kInf}));
+    ::testing::Values(SqrtCase{"NaN", kNaN, 2, kNaN},
+                      SqrtCase{"Infinity", kInf, 2, kInf},
+                      SqrtCase{"MinusInfinity", -kInf, 3, -kInf},
+                      SqrtCase{"InfinityRootMinus32768", kInf, -32768, kInf}),
+    ByName());
 
 // min reaches the largest double below a point that narrows upward, where the
 // power exceeds number: the midpoint rounds onto max for ever, and the search
 // stops with min.
 INSTANTIATE_TEST_SUITE_P(
-    MidpointStuckOnMax, SqrtTest,
+    StuckOnMax, SqrtTest,
     ::testing::Values(
         // Between FLT_MAX and the overflow to infinity.
-        SqrtCase{0x1.fffffefffffffp+128, 1, 0x1.fffffefffffffp+127},
+        SqrtCase{"AboveFloatMax", 0x1.fffffefffffffp+128, 1,
+                 0x1.fffffefffffffp+127},
         // In the float range: below 2^64, and between two floats near 2^23.
-        SqrtCase{0x1.fffffefffffffp+127, 2, 0x1.fffffefffffffp+63},
-        SqrtCase{0x1.00001f0001effp+46, 2, 0x1.00000efffffffp+23}));
+        SqrtCase{"Below2To64", 0x1.fffffefffffffp+127, 2, 0x1.fffffefffffffp+63},
+        SqrtCase{"Near2To23", 0x1.00001f0001effp+46, 2, 0x1.00000efffffffp+23}),
+    ByName());
 
 struct SqrtEndsCase {
+  const char* name;
   double number;
   short int root;
 };
+
+void PrintTo(const SqrtEndsCase& c, std::ostream* out) {
+  *out << "Sqrt(" << Shown(c.number) << ", " << c.root << ")";
+}
 
 class SqrtEndsTest : public ::testing::TestWithParam<SqrtEndsCase> {};
 
@@ -176,29 +235,40 @@ TEST_P(SqrtEndsTest, EndsInsideTheInterval) {
   const double number = GetParam().number;
   const double result = Sqrt(number, GetParam().root);
   if (number >= 0) {
-    EXPECT_TRUE(result >= 0.0 && result <= number) << result;
+    EXPECT_TRUE(result >= 0.0 && result <= number) << Shown(result);
   } else {
-    EXPECT_TRUE(result <= 0.0 && result >= number) << result;
+    EXPECT_TRUE(result <= 0.0 && result >= number) << Shown(result);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Extremes, SqrtEndsTest,
-    ::testing::Values(
-        SqrtEndsCase{DBL_MAX, 2}, SqrtEndsCase{DBL_MAX, 32767},
-        SqrtEndsCase{DBL_MAX, -32768}, SqrtEndsCase{-DBL_MAX, -32768},
-        SqrtEndsCase{1e300, 3}, SqrtEndsCase{1e300, -32767},
-        SqrtEndsCase{-1e300, 3}, SqrtEndsCase{-1e300, 32767},
-        SqrtEndsCase{1e39, 1}, SqrtEndsCase{-1e39, 1},
-        SqrtEndsCase{4.9406564584124654e-324, 2},
-        SqrtEndsCase{-4.9406564584124654e-324, 3},
-        SqrtEndsCase{DBL_MIN, 2}, SqrtEndsCase{DBL_MIN, -2},
-        SqrtEndsCase{2, 32767}, SqrtEndsCase{0.5, -32768}));
+    ::testing::Values(SqrtEndsCase{"LargestSquare", DBL_MAX, 2},
+                      SqrtEndsCase{"LargestRoot32767", DBL_MAX, 32767},
+                      SqrtEndsCase{"LargestRootMinus32768", DBL_MAX, -32768},
+                      SqrtEndsCase{"LowestRootMinus32768", -DBL_MAX, -32768},
+                      SqrtEndsCase{"HugeCube", 1e300, 3},
+                      SqrtEndsCase{"HugeRootMinus32767", 1e300, -32767},
+                      SqrtEndsCase{"MinusHugeCube", -1e300, 3},
+                      SqrtEndsCase{"MinusHugeRoot32767", -1e300, 32767},
+                      SqrtEndsCase{"BeyondFloatsRootOne", 1e39, 1},
+                      SqrtEndsCase{"BelowFloatsRootOne", -1e39, 1},
+                      SqrtEndsCase{"SmallestSquare", 4.9406564584124654e-324, 2},
+                      SqrtEndsCase{"MinusSmallestCube", -4.9406564584124654e-324, 3},
+                      SqrtEndsCase{"SmallestNormalSquare", DBL_MIN, 2},
+                      SqrtEndsCase{"SmallestNormalRootMinus2", DBL_MIN, -2},
+                      SqrtEndsCase{"TwoRoot32767", 2, 32767},
+                      SqrtEndsCase{"HalfRootMinus32768", 0.5, -32768}),
+    ByName());
 
 struct PrimeCase {
   int number;
   short unsigned int answer;
 };
+
+void PrintTo(const PrimeCase& c, std::ostream* out) {
+  *out << "PrimeNumber(" << c.number << ") gives " << c.answer;
+}
 
 class PrimeNumberTest : public ::testing::TestWithParam<PrimeCase> {};
 
@@ -217,21 +287,30 @@ INSTANTIATE_TEST_SUITE_P(
         // 32767 squared still has a positive bound; one more and the bound
         // cut to 16 bits is negative.
         PrimeCase{1073676289, 0}, PrimeCase{1073676290, 1},
-        PrimeCase{2147483646, 1}, PrimeCase{INT_MIN, 1}));
+        PrimeCase{2147483646, 1}, PrimeCase{INT_MIN, 1}),
+    [](const ::testing::TestParamInfo<PrimeCase>& info) {
+      return Number(info.param.number);
+    });
 
 // ---------------------------------------------------------------------------
 // Module, Divide, Multiplication
 
 struct SubtractionCase {
+  const char* name;
   double number;
   double div;
   double module;
   double divide;
 };
 
+void PrintTo(const SubtractionCase& c, std::ostream* out) {
+  *out << "(" << Shown(c.number) << ", " << Shown(c.div) << "): Module gives "
+       << Shown(c.module) << ", Divide gives " << Shown(c.divide);
+}
+
 class SubtractionTest : public ::testing::TestWithParam<SubtractionCase> {};
 
-TEST_P(SubtractionTest, ModuleIsStrictAndDivideIsNot) {
+TEST_P(SubtractionTest, ModuleIsStrictDivideNot) {
   EXPECT_TRUE(SameDouble(Module(GetParam().number, GetParam().div),
                          GetParam().module));
   EXPECT_TRUE(SameDouble(Divide(GetParam().number, GetParam().div),
@@ -240,30 +319,38 @@ TEST_P(SubtractionTest, ModuleIsStrictAndDivideIsNot) {
 
 INSTANTIATE_TEST_SUITE_P(
     InContract, SubtractionTest,
-    ::testing::Values(SubtractionCase{6, 3, 3, 2}, SubtractionCase{7.5, 2.5, 2.5, 3},
-                      SubtractionCase{7, 3, 1, 2}, SubtractionCase{2, 3, 2, 0},
-                      SubtractionCase{-1, 3, -1, 0}, SubtractionCase{3, 3, 3, 1},
-                      SubtractionCase{8, 1, 1, 8}, SubtractionCase{9, 1, 1, 9},
-                      SubtractionCase{0.3, 0.1, 0.09999999999999998, 2}));
+    ::testing::Values(SubtractionCase{"ExactMultiple", 6, 3, 3, 2},
+                      SubtractionCase{"ExactMultipleOf2p5", 7.5, 2.5, 2.5, 3},
+                      SubtractionCase{"WithARest", 7, 3, 1, 2},
+                      SubtractionCase{"BelowDiv", 2, 3, 2, 0},
+                      SubtractionCase{"Negative", -1, 3, -1, 0},
+                      SubtractionCase{"EqualToDiv", 3, 3, 3, 1},
+                      SubtractionCase{"EightByOne", 8, 1, 1, 8},
+                      SubtractionCase{"NineByOne", 9, 1, 1, 9},
+                      SubtractionCase{"TenthsRound", 0.3, 0.1, 0.09999999999999998,
+                                      2}),
+    ByName());
 
 // A div not greater than 0 returns at once; a subtraction that would not
 // change the value ends the loop.
 INSTANTIATE_TEST_SUITE_P(
     OutOfContract, SubtractionTest,
-    ::testing::Values(SubtractionCase{5, 0, 5, 0}, SubtractionCase{5, -1, 5, 0},
-                      SubtractionCase{-5, -1, -5, 0},
-                      SubtractionCase{5, kNaN, 5, 0},
-                      SubtractionCase{kNaN, 1, kNaN, 0},
-                      SubtractionCase{1e20, 1, 1e20, 0},
-                      SubtractionCase{1e300, 1e-300, 1e300, 0},
-                      SubtractionCase{kInf, 1, kInf, 0},
-                      SubtractionCase{5, kInf, 5, 0},
+    ::testing::Values(SubtractionCase{"DivZero", 5, 0, 5, 0},
+                      SubtractionCase{"DivNegative", 5, -1, 5, 0},
+                      SubtractionCase{"BothNegative", -5, -1, -5, 0},
+                      SubtractionCase{"DivNaN", 5, kNaN, 5, 0},
+                      SubtractionCase{"NumberNaN", kNaN, 1, kNaN, 0},
+                      SubtractionCase{"NoProgress", 1e20, 1, 1e20, 0},
+                      SubtractionCase{"NoProgressTinyDiv", 1e300, 1e-300, 1e300, 0},
+                      SubtractionCase{"NumberInfinite", kInf, 1, kInf, 0},
+                      SubtractionCase{"DivInfinite", 5, kInf, 5, 0},
                       // inf - inf is NaN: one step, then the test fails.
-                      SubtractionCase{kInf, kInf, kInf, 1},
+                      SubtractionCase{"BothInfinite", kInf, kInf, kInf, 1},
                       // 2^53 + 4 - 1 is a tie that rounds back to 2^53 + 4;
                       // from 2^53 + 6 the first tie goes down to it.
-                      SubtractionCase{0x1p53 + 4, 1, 0x1p53 + 4, 0},
-                      SubtractionCase{0x1p53 + 6, 1, 0x1p53 + 4, 1}));
+                      SubtractionCase{"TieRoundsBack", 0x1p53 + 4, 1, 0x1p53 + 4, 0},
+                      SubtractionCase{"TieRoundsDown", 0x1p53 + 6, 1, 0x1p53 + 4, 1}),
+    ByName());
 
 struct MultiplicationCase {
   short int number1;
@@ -271,9 +358,14 @@ struct MultiplicationCase {
   int expected;
 };
 
+void PrintTo(const MultiplicationCase& c, std::ostream* out) {
+  *out << "Multiplication(" << c.number1 << ", " << c.multiply << ") gives "
+       << c.expected;
+}
+
 class MultiplicationTest : public ::testing::TestWithParam<MultiplicationCase> {};
 
-TEST_P(MultiplicationTest, AddsWhileMultiplyIsPositive) {
+TEST_P(MultiplicationTest, AddsWhilePositive) {
   EXPECT_EQ(Multiplication(GetParam().number1, GetParam().multiply),
             GetParam().expected);
 }
@@ -284,20 +376,29 @@ INSTANTIATE_TEST_SUITE_P(
                       MultiplicationCase{7, 0, 0}, MultiplicationCase{7, -3, 0},
                       MultiplicationCase{0, 5, 0},
                       MultiplicationCase{32767, 32767, 1073676289},
-                      MultiplicationCase{-32768, 32767, -1073709056}));
+                      MultiplicationCase{-32768, 32767, -1073709056}),
+    [](const ::testing::TestParamInfo<MultiplicationCase>& info) {
+      return Number(info.param.number1) + "Times" + Number(info.param.multiply);
+    });
 
 // ---------------------------------------------------------------------------
 // GetDenominator and GetCounter
 
 struct FractionCase {
+  const char* name;
   double number;
   int denominator;
   short int counter;
 };
 
+void PrintTo(const FractionCase& c, std::ostream* out) {
+  *out << Shown(c.number) << ": GetDenominator gives " << c.denominator
+       << ", GetCounter gives " << c.counter;
+}
+
 class FractionTest : public ::testing::TestWithParam<FractionCase> {};
 
-TEST_P(FractionTest, AddsUntilTheSumIsWholeAtSinglePrecision) {
+TEST_P(FractionTest, AddsUntilTheSumIsWhole) {
   EXPECT_EQ(GetDenominator(GetParam().number), GetParam().denominator);
   EXPECT_EQ(GetCounter(GetParam().number), GetParam().counter);
 }
@@ -305,44 +406,54 @@ TEST_P(FractionTest, AddsUntilTheSumIsWholeAtSinglePrecision) {
 INSTANTIATE_TEST_SUITE_P(
     Fractions, FractionTest,
     ::testing::Values(
-        FractionCase{0.5, 2, 1}, FractionCase{0.75, 4, 3},
-        FractionCase{1.0 / 3, 3, 1}, FractionCase{0.2, 5, 1},
+        FractionCase{"Half", 0.5, 2, 1}, FractionCase{"ThreeQuarters", 0.75, 4, 3},
+        FractionCase{"Third", 1.0 / 3, 3, 1}, FractionCase{"Fifth", 0.2, 5, 1},
         // Ten copies of 0.1 give 0.9999999999999999, twenty give
         // 2.0000000000000004.
-        FractionCase{0.1, 20, 2}, FractionCase{0.3, 30, 9},
-        FractionCase{1.0 / 7, 35, 5}, FractionCase{1.1, 20, 22},
-        FractionCase{2.5, 2, 5}, FractionCase{-0.5, 2, -1},
-        FractionCase{0.0, 1, 0}, FractionCase{-0.0, 1, 0},
-        FractionCase{7, 1, 7}, FractionCase{-3, 1, -3},
-        FractionCase{32767, 1, 32767}, FractionCase{-32768, 1, -32768}));
+        FractionCase{"Tenth", 0.1, 20, 2},
+        FractionCase{"ThreeTenths", 0.3, 30, 9},
+        FractionCase{"Seventh", 1.0 / 7, 35, 5},
+        FractionCase{"OnePointOne", 1.1, 20, 22},
+        FractionCase{"TwoAndAHalf", 2.5, 2, 5},
+        FractionCase{"MinusHalf", -0.5, 2, -1}, FractionCase{"Zero", 0.0, 1, 0},
+        FractionCase{"MinusZero", -0.0, 1, 0}, FractionCase{"Seven", 7, 1, 7},
+        FractionCase{"MinusThree", -3, 1, -3}, FractionCase{"Top", 32767, 1, 32767},
+        FractionCase{"Bottom", -32768, 1, -32768}),
+    ByName());
 
 // Whole at single precision: a sum just beyond a whole number, away from
 // zero, narrows back onto it; a sum just short of one never holds, and runs
 // out of the 16-bit range.
 INSTANTIATE_TEST_SUITE_P(
     Narrowing, FractionTest,
-    ::testing::Values(FractionCase{32767.0005, 1, 32767},
-                      FractionCase{-32768.001, 1, -32768},
-                      FractionCase{1e-300, 1, 0},
-                      FractionCase{0.9999999999, 32768, 32767}));
+    ::testing::Values(FractionCase{"JustAboveTop", 32767.0005, 1, 32767},
+                      FractionCase{"JustBelowBottom", -32768.001, 1, -32768},
+                      FractionCase{"NarrowsToZero", 1e-300, 1, 0},
+                      FractionCase{"JustShortOfOne", 0.9999999999, 32768, 32767}),
+    ByName());
 
 // The search stops at the first sum narrowed beyond the 16-bit range; the
 // sum reached is truncated with saturation and cut to 16 bits.
 INSTANTIATE_TEST_SUITE_P(
     NoWholeSum, FractionTest,
-    ::testing::Values(FractionCase{20000.5, 2, -25535},  // 40001
-                      FractionCase{16383.75, 2, 32767},  // 32767.5
-                      FractionCase{-16384.25, 2, -32768},  // -32768.5
-                      FractionCase{32768, 1, -32768}, FractionCase{-32769, 1, 32767},
-                      FractionCase{1e300, 1, -1}, FractionCase{-1e300, 1, 0},
-                      FractionCase{kInf, 1, -1}, FractionCase{-kInf, 1, 0},
-                      FractionCase{kNaN, 1, 0},
+    ::testing::Values(FractionCase{"SecondSumPastTop", 20000.5, 2, -25535},  // 40001
+                      FractionCase{"HalfPastTop", 16383.75, 2, 32767},  // 32767.5
+                      FractionCase{"HalfPastBottom", -16384.25, 2, -32768},
+                      FractionCase{"AboveTop", 32768, 1, -32768},
+                      FractionCase{"BelowBottom", -32769, 1, 32767},
+                      FractionCase{"Huge", 1e300, 1, -1},
+                      FractionCase{"MinusHuge", -1e300, 1, 0},
+                      FractionCase{"Infinity", kInf, 1, -1},
+                      FractionCase{"MinusInfinity", -kInf, 1, 0},
+                      FractionCase{"NaN", kNaN, 1, 0},
                       // 2^31 saturates to INT_MAX, whose low 16 bits are -1.
-                      FractionCase{0x1p31, 1, -1},
+                      FractionCase{"TwoTo31", 0x1p31, 1, -1},
                       // Each sum lies just short of a whole number, toward
                       // zero, and narrows onto it; the 32769th narrows to
                       // -32769, past the range.
-                      FractionCase{-0x1.ffffffffffffap-1, 32769, -32768}));
+                      FractionCase{"JustShortOfMinusOne", -0x1.ffffffffffffap-1,
+                                   32769, -32768}),
+    ByName());
 
 // ---------------------------------------------------------------------------
 // The defined loops, against the values they are defined to give: what makes
@@ -416,19 +527,30 @@ TEST(DefinedLoopsTest, GiveTheStatedValues) {
 // Enough for every row below; a sweep only draws arguments well inside it.
 constexpr std::int64_t kBudget = std::int64_t{1} << 22;
 
+// "(number, div)" for a failure message.
+std::string Arguments(double number, double div) {
+  char text[128];
+  std::snprintf(text, sizeof text, "(%.17g (%a), %.17g (%a))", number, number,
+                div, div);
+  return text;
+}
+
+// Module and Divide of (number, div) against the loops; a failure names the
+// arguments.
 ::testing::AssertionResult ModuleAndDivideAsLoops(double number, double div) {
   const defined_loops::Outcome module = defined_loops::Module(number, div, kBudget);
   const defined_loops::Outcome divide = defined_loops::Divide(number, div, kBudget);
   if (!module.finished || !divide.finished) {
-    return ::testing::AssertionFailure() << "the loop did not end in its budget";
+    return ::testing::AssertionFailure()
+           << Arguments(number, div) << ": the loop did not end in its budget";
   }
   ::testing::AssertionResult same_module = SameDouble(Module(number, div), module.value);
   if (!same_module) {
-    return same_module << " (Module)";
+    return same_module << " (Module" << Arguments(number, div) << ")";
   }
   ::testing::AssertionResult same_divide = SameDouble(Divide(number, div), divide.value);
   if (!same_divide) {
-    return same_divide << " (Divide)";
+    return same_divide << " (Divide" << Arguments(number, div) << ")";
   }
   return ::testing::AssertionSuccess();
 }
@@ -436,7 +558,8 @@ constexpr std::int64_t kBudget = std::int64_t{1} << 22;
 // Where the loop ends, GetDenominator and GetCounter give its count and sum.
 // Where the library gives up instead, it must be at a sum narrowed beyond the
 // 16-bit range (every later sum lies as far out), reached by the same
-// additions as the loop's, with no whole sum before it.
+// additions as the loop's, with no whole sum before it. A failure names the
+// number.
 ::testing::AssertionResult FractionAsLoop(double number,
                                           std::int64_t budget = kBudget) {
   const int denominator = GetDenominator(number);
@@ -447,28 +570,30 @@ constexpr std::int64_t kBudget = std::int64_t{1} << 22;
     const float narrowed = static_cast<float>(loop.sum);
     if (loop.finished || (narrowed >= -32768.0F && narrowed <= 32767.0F)) {
       return ::testing::AssertionFailure()
-             << "GetDenominator " << denominator << " stops where the loop goes on";
+             << Shown(number) << ": GetDenominator " << denominator
+             << " stops where the loop goes on";
     }
   }
   if (denominator != loop.denominator || counter != defined_loops::Counter(loop)) {
     return ::testing::AssertionFailure()
-           << "GetDenominator " << denominator << ", GetCounter " << counter
-           << "; the loop gives " << loop.denominator << " and "
+           << Shown(number) << ": GetDenominator " << denominator
+           << ", GetCounter " << counter << "; the loop gives "
+           << loop.denominator << " and "
            << defined_loops::Counter(loop);
   }
   return ::testing::AssertionSuccess();
 }
 
+// Sqrt(number, root) against the loop; a failure names the arguments.
 ::testing::AssertionResult SqrtAsLoop(double number, short int root) {
   const defined_loops::Outcome loop = defined_loops::Sqrt(number, root, 5000);
   if (!loop.finished) {
-    return ::testing::AssertionFailure() << "the loop did not end in its budget";
+    return ::testing::AssertionFailure()
+           << "Sqrt(" << Shown(number) << ", " << root
+           << "): the loop did not end in its budget";
   }
-  return SameDouble(Sqrt(number, root), loop.value);
-}
-
-std::string CaseName(const ::testing::TestParamInfo<int>& info) {
-  return "Quotient" + std::to_string(info.param);
+  return SameDouble(Sqrt(number, root), loop.value)
+         << " (Sqrt(" << Shown(number) << ", " << root << "))";
 }
 
 // Quotients 1 to 20, whole, with a rest and just short of whole, by exact,
@@ -479,7 +604,6 @@ class SubtractionQuotientTest : public ::testing::TestWithParam<int> {};
 TEST_P(SubtractionQuotientTest, EqualsTheLoops) {
   const double quotient = GetParam();
   for (const double div : {1.0, 3.0, 0.1, 2.5, 0x1p-1070}) {
-    SCOPED_TRACE(div);
     EXPECT_TRUE(ModuleAndDivideAsLoops(quotient * div, div));
     EXPECT_TRUE(ModuleAndDivideAsLoops(quotient * div + div / 2, div));
     EXPECT_TRUE(ModuleAndDivideAsLoops(std::nextafter(quotient * div, 0.0), div));
@@ -487,7 +611,9 @@ TEST_P(SubtractionQuotientTest, EqualsTheLoops) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OneToTwenty, SubtractionQuotientTest,
-                         ::testing::Range(1, 21), CaseName);
+                         ::testing::Range(1, 21), [](const auto& info) {
+                           return "Quotient" + std::to_string(info.param);
+                         });
 
 struct PairCase {
   const char* name;
@@ -495,8 +621,8 @@ struct PairCase {
   double div;
 };
 
-std::string PairName(const ::testing::TestParamInfo<PairCase>& info) {
-  return info.param.name;
+void PrintTo(const PairCase& c, std::ostream* out) {
+  *out << Arguments(c.number, c.div);
 }
 
 class SubtractionLoopTest : public ::testing::TestWithParam<PairCase> {};
@@ -528,7 +654,7 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{"Below", 0.5, 0.75}, PairCase{"Negative", -2, 0.5},
         PairCase{"Zero", 0.0, 1.0}, PairCase{"Equal", 0.75, 0.75},
         PairCase{"LargestFinite", DBL_MAX, DBL_MAX / 3}),
-    PairName);
+    ByName());
 
 // A few thousand pairs of every magnitude whose loops are short.
 TEST(SubtractionSweepTest, EqualsTheLoops) {
@@ -545,8 +671,7 @@ TEST(SubtractionSweepTest, EqualsTheLoops) {
     if (i % 5 == 0) {
       number = quotient * div;  // an exact multiple, or as near as it rounds
     }
-    ASSERT_TRUE(ModuleAndDivideAsLoops(number, div))
-        << std::hexfloat << number << ", " << div;
+    ASSERT_TRUE(ModuleAndDivideAsLoops(number, div));
   }
 }
 
@@ -564,8 +689,7 @@ TEST(SubtractionSweepTest, TiesEqualTheLoops) {
     const double div = (static_cast<double>(amount(random)) + 0.5) * unit;
     const double number =
         std::ldexp(1.0, e) + static_cast<double>(mantissa(random)) * unit;
-    ASSERT_TRUE(ModuleAndDivideAsLoops(number, div))
-        << std::hexfloat << number << ", " << div;
+    ASSERT_TRUE(ModuleAndDivideAsLoops(number, div));
   }
 }
 
@@ -662,20 +786,33 @@ TEST(RoundingRuleTest, EqualsTheLoops) {
     const auto divide = defined_loops::Divide(number, div, kBudget);
     ASSERT_TRUE(module.finished && divide.finished);
     ASSERT_TRUE(SameDouble(CountByRoundingRule(number, div, true).value, module.value))
-        << std::hexfloat << number << ", " << div;
+        << "Module" << Arguments(number, div);
     ASSERT_TRUE(SameDouble(DivideByRoundingRule(number, div), divide.value))
-        << std::hexfloat << number << ", " << div;
+        << "Divide" << Arguments(number, div);
   }
+}
+
+// Module and Divide of (number, div) against the rounding rule; a failure
+// names the arguments.
+::testing::AssertionResult ModuleAndDivideAsRule(double number, double div) {
+  ::testing::AssertionResult same_module =
+      SameDouble(Module(number, div), CountByRoundingRule(number, div, true).value);
+  if (!same_module) {
+    return same_module << " (Module" << Arguments(number, div) << ")";
+  }
+  ::testing::AssertionResult same_divide =
+      SameDouble(Divide(number, div), DivideByRoundingRule(number, div));
+  if (!same_divide) {
+    return same_divide << " (Divide" << Arguments(number, div) << ")";
+  }
+  return ::testing::AssertionSuccess();
 }
 
 // Loops of 10^15 steps and more.
 class SubtractionWorstCaseTest : public ::testing::TestWithParam<PairCase> {};
 
 TEST_P(SubtractionWorstCaseTest, EqualsTheRoundingRule) {
-  const double number = GetParam().number;
-  const double div = GetParam().div;
-  EXPECT_TRUE(SameDouble(Module(number, div), CountByRoundingRule(number, div, true).value));
-  EXPECT_TRUE(SameDouble(Divide(number, div), DivideByRoundingRule(number, div)));
+  EXPECT_TRUE(ModuleAndDivideAsRule(GetParam().number, GetParam().div));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -686,7 +823,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PairCase{"Sevenths", 1e300, 1e300 / 7 / 0x1p50},
                       PairCase{"IntoSubnormals", 0x1p-1000, 0x1.8p-1053},
                       PairCase{"LargestFinite", DBL_MAX, 0x1p972}),
-    PairName);
+    ByName());
 
 TEST(SubtractionKnownValuesTest, TakeTheLoopsRoundings) {
   // Every step is exact: 10^15 of them.
@@ -712,14 +849,18 @@ TEST(SubtractionRuleSweepTest, EqualsTheRoundingRule) {
   for (int i = 0; i < 3000; ++i) {
     const double div = std::ldexp(0.5 + unit(random), exponent(random));
     const double number = div * std::ldexp(1.0 + unit(random), quotient(random));
-    ASSERT_TRUE(SameDouble(Module(number, div), CountByRoundingRule(number, div, true).value))
-        << std::hexfloat << number << ", " << div;
-    ASSERT_TRUE(SameDouble(Divide(number, div), DivideByRoundingRule(number, div)))
-        << std::hexfloat << number << ", " << div;
+    ASSERT_TRUE(ModuleAndDivideAsRule(number, div));
   }
 }
 
-class FractionLoopTest : public ::testing::TestWithParam<PairCase> {};
+struct NumberCase {
+  const char* name;
+  double number;
+};
+
+void PrintTo(const NumberCase& c, std::ostream* out) { *out << Shown(c.number); }
+
+class FractionLoopTest : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(FractionLoopTest, EqualsTheLoop) {
   EXPECT_TRUE(FractionAsLoop(GetParam().number));
@@ -731,27 +872,27 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // 1 + 2^-24 is halfway between the floats 1 and 1 + 2^-23 and
         // narrows to the even one, 1: whole. A double unit more is not.
-        PairCase{"TieAboveOne", 1 + 0x1p-24, 0},
-        PairCase{"PastTheTie", 1 + 0x1p-24 + 0x1p-52, 0},
-        PairCase{"BeforeTheTie", 1 + 0x1p-24 - 0x1p-52, 0},
-        PairCase{"NegativeTie", -(1 + 0x1p-24), 0},
+        NumberCase{"TieAboveOne", 1 + 0x1p-24},
+        NumberCase{"PastTheTie", 1 + 0x1p-24 + 0x1p-52},
+        NumberCase{"BeforeTheTie", 1 + 0x1p-24 - 0x1p-52},
+        NumberCase{"NegativeTie", -(1 + 0x1p-24)},
         // Just short of a whole number, toward zero: truncation gives the
         // next one toward zero.
-        PairCase{"ShortOfTwo", 2 - 0x1p-52, 0},
-        PairCase{"NarrowsOntoTwo", 2 - 0x1p-25, 0},
+        NumberCase{"ShortOfTwo", 2 - 0x1p-52},
+        NumberCase{"NarrowsOntoTwo", 2 - 0x1p-25},
         // Bits 29 to 36 all 1 (a sum just short of 3 in single precision).
-        PairCase{"KeptBitsAllOnes", 3 - 0x1p-23, 0},
-        PairCase{"KeptBitsAllOnesAndMore", 3 - 0x1p-23 + 0x1p-30, 0},
+        NumberCase{"KeptBitsAllOnes", 3 - 0x1p-23},
+        NumberCase{"KeptBitsAllOnesAndMore", 3 - 0x1p-23 + 0x1p-30},
         // The range's ends and the sums beside them.
-        PairCase{"Top", 32767, 0}, PairCase{"TopTie", 32767 + 0x1p-10, 0},
-        PairCase{"Bottom", -32768, 0}, PairCase{"BottomTie", -32768 - 0x1p-9, 0},
-        PairCase{"BelowTopHalf", 16383.5, 0},
+        NumberCase{"Top", 32767}, NumberCase{"TopTie", 32767 + 0x1p-10},
+        NumberCase{"Bottom", -32768}, NumberCase{"BottomTie", -32768 - 0x1p-9},
+        NumberCase{"BelowTopHalf", 16383.5},
         // Sums that narrow to 0 are whole; the smallest float is not 0.
-        PairCase{"HalfTheSmallestFloat", 0x1p-150, 0},
-        PairCase{"LargeHalves", 20000.5, 0}, PairCase{"NegativeHalves", -16384.25, 0},
-        PairCase{"BelowHalfTheSmallestFloat", -0x1.fffffffffffffp-151, 0},
-        PairCase{"Seventeenths", 1.0 / 17, 0}, PairCase{"NegativeThirds", -1.0 / 3, 0}),
-    PairName);
+        NumberCase{"HalfTheSmallestFloat", 0x1p-150},
+        NumberCase{"LargeHalves", 20000.5}, NumberCase{"NegativeHalves", -16384.25},
+        NumberCase{"BelowHalfTheSmallestFloat", -0x1.fffffffffffffp-151},
+        NumberCase{"Seventeenths", 1.0 / 17}, NumberCase{"NegativeThirds", -1.0 / 3}),
+    ByName());
 
 // Around every whole power of two and every all-ones whole number of the
 // 16-bit range, both signs: the whole number, the tie of its narrowing
@@ -765,7 +906,6 @@ TEST_P(FractionBinadeTest, EqualsTheLoop) {
     for (const double offset : {0.0, half_unit, -half_unit, 2 * half_unit}) {
       for (const double sign : {1.0, -1.0}) {
         const double x = sign * (whole + offset);
-        SCOPED_TRACE(::testing::Message() << std::hexfloat << x);
         if (std::fabs(x) > 32768.5) {
           continue;
         }
@@ -773,7 +913,7 @@ TEST_P(FractionBinadeTest, EqualsTheLoop) {
         const double above = std::nextafter(x, 2 * x);
         for (const double number : {x, below, above}) {
           // Every sum from the 65536th lies beyond the range.
-          EXPECT_TRUE(FractionAsLoop(number, 65536)) << std::hexfloat << number;
+          EXPECT_TRUE(FractionAsLoop(number, 65536));
         }
       }
     }
@@ -799,7 +939,7 @@ TEST(FractionSweepTest, EqualsTheLoop) {
     for (int n = nudge(random); n != 0; n += n > 0 ? -1 : 1) {
       x = std::nextafter(x, n > 0 ? kInf : -kInf);
     }
-    ASSERT_TRUE(FractionAsLoop(x, 1 << 17)) << std::hexfloat << x;
+    ASSERT_TRUE(FractionAsLoop(x, 1 << 17));
   }
 }
 
@@ -819,12 +959,12 @@ TEST(FractionSweepTest, BelowOneEqualsTheLoop) {
       x = std::nextafter(x, n > 0 ? kInf : -kInf);
     }
     if (defined_loops::AddUntilWhole(x, 1 << 17).finished) {
-      ASSERT_TRUE(FractionAsLoop(x, 1 << 17)) << std::hexfloat << x;
+      ASSERT_TRUE(FractionAsLoop(x, 1 << 17));
     }
   }
 }
 
-class FractionBelowOneTest : public ::testing::TestWithParam<PairCase> {};
+class FractionBelowOneTest : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(FractionBelowOneTest, EqualsTheLoop) {
   EXPECT_TRUE(FractionAsLoop(GetParam().number, std::int64_t{1} << 25));
@@ -834,33 +974,33 @@ TEST_P(FractionBelowOneTest, EqualsTheLoop) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, FractionBelowOneTest,
     ::testing::Values(
-        PairCase{"Millionth", 1e-6, 0}, PairCase{"NegativeMillionth", -1e-6, 0},
+        NumberCase{"Millionth", 1e-6}, NumberCase{"NegativeMillionth", -1e-6},
         // Exact sums: the 2^20th is 1.
-        PairCase{"PowerOfTwo", 0x1p-20, 0},
+        NumberCase{"PowerOfTwo", 0x1p-20},
         // Every step from 2^-19 on is a tie between two multiples of the
         // unit, taken to the even one.
-        PairCase{"Ties", 0x1p-20 + 0x1p-72, 0},
-        PairCase{"TiesFromOdd", 0x1p-20 + 0x1p-72 + 0x1p-73, 0},
+        NumberCase{"Ties", 0x1p-20 + 0x1p-72},
+        NumberCase{"TiesFromOdd", 0x1p-20 + 0x1p-72 + 0x1p-73},
         // Larger than 2^-24: the first sum past 1 misses the narrowing's
         // reach, and the search goes on above 1.
         // A unit or two off 2^-20 and 2^-16 (ties in some binades, the
         // 2^20th sum within units of 1): a sum that is a unit off reaches 1
         // one copy early or late.
-        PairCase{"UnitBelowPowerOfTwo", 0x1.fffffffffffffp-21, 0},
-        PairCase{"TwoUnitsBelowPowerOfTwo", 0x1.ffffffffffffep-21, 0},
-        PairCase{"UnitAbovePowerOfTwo", 0x1.0000000000001p-20, 0},
-        PairCase{"UnitBelowSixteenth", -0x1.fffffffffffffp-17, 0},
-        PairCase{"ThirdOfPowerOfTwo", 0x1.5555555555555p-18, 0},
+        NumberCase{"UnitBelowPowerOfTwo", 0x1.fffffffffffffp-21},
+        NumberCase{"TwoUnitsBelowPowerOfTwo", 0x1.ffffffffffffep-21},
+        NumberCase{"UnitAbovePowerOfTwo", 0x1.0000000000001p-20},
+        NumberCase{"UnitBelowSixteenth", -0x1.fffffffffffffp-17},
+        NumberCase{"ThirdOfPowerOfTwo", 0x1.5555555555555p-18},
         // Every step in [1/2, 1) is a tie, and the sums enter that binade
         // on an odd multiple of its unit: the first step there adds one
         // unit more than the others. The sums reach 1 within 2^-37 of it.
-        PairCase{"TiesEnteredOnAnOddUnit", 0x1.000120018p-21, 0},
-        PairCase{"PastOne", 1.1e-7, 0},
+        NumberCase{"TiesEnteredOnAnOddUnit", 0x1.000120018p-21},
+        NumberCase{"PastOne", 1.1e-7},
         // Each side of 2^-10, where the counting by binades begins.
-        PairCase{"BelowTwoToMinus10", 0x1.fffffffffffffp-11, 0},
-        PairCase{"TwoToMinus10", 0x1p-10, 0},
-        PairCase{"JustBelowOne", 1 - 0x1p-53, 0}),
-    PairName);
+        NumberCase{"BelowTwoToMinus10", 0x1.fffffffffffffp-11},
+        NumberCase{"TwoToMinus10", 0x1p-10},
+        NumberCase{"JustBelowOne", 1 - 0x1p-53}),
+    ByName());
 
 // Searches too long for the loop here; each value was checked once against
 // it (up to 2^31 additions).
@@ -882,21 +1022,37 @@ TEST(FractionWorstCaseTest, KnownValues) {
   EXPECT_EQ(GetCounter(0x1.8p-31), 1);
 }
 
-class SqrtLoopTest : public ::testing::TestWithParam<PairCase> {};
+struct RootCase {
+  const char* name;
+  double number;
+  short int root;
+};
+
+void PrintTo(const RootCase& c, std::ostream* out) {
+  *out << "Sqrt(" << Shown(c.number) << ", " << c.root << ")";
+}
+
+class SqrtLoopTest : public ::testing::TestWithParam<RootCase> {};
 
 TEST_P(SqrtLoopTest, EqualsTheLoop) {
-  EXPECT_TRUE(SqrtAsLoop(GetParam().number, static_cast<short int>(GetParam().div)));
+  EXPECT_TRUE(SqrtAsLoop(GetParam().number, GetParam().root));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, SqrtLoopTest,
-    ::testing::Values(PairCase{"Square", 1e6, 2}, PairCase{"Cube", 1e-6, 3},
-                      PairCase{"NotAPower", 7, 2}, PairCase{"Negative", -27, 3},
-                      PairCase{"RootZero", 4, 0}, PairCase{"RootOne", 1e30, 1},
-                      PairCase{"NegativeRoot", 10, -3},
-                      PairCase{"Huge", 1e300, 5}, PairCase{"Tiny", 1e-300, 2},
-                      PairCase{"Subnormal", 0x1p-1070, 2}),
-    PairName);
+    ::testing::Values(RootCase{"Square", 1e6, 2}, RootCase{"Cube", 1e-6, 3},
+                      RootCase{"NotAPower", 7, 2}, RootCase{"Negative", -27, 3},
+                      RootCase{"RootZero", 4, 0}, RootCase{"RootOne", 1e30, 1},
+                      RootCase{"NegativeRoot", 10, -3},
+                      RootCase{"Huge", 1e300, 5}, RootCase{"Tiny", 1e-300, 2},
+                      RootCase{"Subnormal", 0x1p-1070, 2},
+                      // Ends before the first pass: Power(0, root) is number.
+                      RootCase{"Zero", 0.0, 2}, RootCase{"MinusZero", -0.0, 2},
+                      RootCase{"OneRootZero", 1, 0},
+                      // The midpoint's power is number: min moves onto the
+                      // root and the loop ends there.
+                      RootCase{"ExactSquare", 4, 2}, RootCase{"ExactCube", 27, 3}),
+    ByName());
 
 TEST(SqrtSweepTest, EqualsTheLoop) {
   std::mt19937_64 random(11);
@@ -910,7 +1066,7 @@ TEST(SqrtSweepTest, EqualsTheLoop) {
     }
     const auto r = static_cast<short int>(root(random));
     if (defined_loops::Sqrt(number, r, 5000).finished) {
-      ASSERT_TRUE(SqrtAsLoop(number, r)) << std::hexfloat << number << ", " << r;
+      ASSERT_TRUE(SqrtAsLoop(number, r));
     }
   }
 }

@@ -3,10 +3,13 @@
 #include "Truncate.h"
 
 #include <climits>
+#include <cstdio>
 #include <limits>
-#include <string>
+#include <ostream>
 
 #include <gtest/gtest.h>
+
+#include "ptrdrill_case_names.h"
 
 namespace {
 
@@ -18,9 +21,16 @@ struct TruncateCase {
   int expected;
 };
 
+void PrintTo(const TruncateCase& c, std::ostream* out) {
+  char value[64];
+  std::snprintf(value, sizeof value, "%.17g (%a)", c.value, c.value);
+  *out << "TruncateToInt(" << value << ") gives " << c.expected;
+}
+
 class TruncateToIntTest : public ::testing::TestWithParam<TruncateCase> {};
 
-TEST_P(TruncateToIntTest, TruncatesTowardZeroAndSaturatesOutsideTheRange) {
+// Toward zero inside the range, saturated outside it.
+TEST_P(TruncateToIntTest, TruncatesOrSaturates) {
   EXPECT_EQ(TruncateToInt(GetParam().value), GetParam().expected);
 }
 
@@ -35,11 +45,10 @@ INSTANTIATE_TEST_SUITE_P(
         TruncateCase{"Huge", 1e10, INT_MAX},
         TruncateCase{"PlusInfinity", kInf, INT_MAX},
         TruncateCase{"JustInsideTheBottom", -2147483648.5, INT_MIN},
-        TruncateCase{"MinusTwoToThe31MinusOne", -2147483649.0, INT_MIN},  // first value out
+        TruncateCase{"MinusTwoToThe31MinusOne", -2147483649.0,
+                     INT_MIN},  // first value out
         TruncateCase{"MinusInfinity", -kInf, INT_MIN},
         TruncateCase{"NaN", std::numeric_limits<double>::quiet_NaN(), 0}),
-    [](const ::testing::TestParamInfo<TruncateCase>& info) {
-      return std::string(info.param.name);
-    });
+    case_names::ByName());
 
 }  // namespace
