@@ -101,8 +101,8 @@ short unsigned int DivisorSumEqualsNumber(const int* n);
 // (-e)-th root of x; -2147483648 has no positive counterpart, stays negative
 // and gives -1.0.
 // Cost: one multiplication after the other, e - 1 of them, unless a product
-// repeats the one before it: IntegerPower(1 + 2^-52, 2147483647) takes
-// about 1.6 s.
+// repeats the one before it: IntegerPower(1 + 2^-52, 2147483647) takes about
+// 2 s.
 // Examples:
 //   IntegerPower(1.5, 3);    // 3.375
 //   IntegerPower(8.0, -3);   // 2.0, the cube root
@@ -124,11 +124,14 @@ double IntegerPower(double x, int e);
 //     or more apart, the estimate can come back to a value it had (mostly
 //     two neighbours in turn) with no step small enough to end the loop. The
 //     routine then returns the smallest value of that cycle.
+//   - The walk is cut after 2048 * n steps, more than a walk that ends takes
+//     or than the cycle test needs, unless a cycle is hundreds of times n
+//     long. A walk cut there gives the estimate it has.
 // Cost grows with the degree: from far above the root a step takes off only
 // about a fraction 1/n of the estimate, so a walk takes up to about 724 * n
-// steps. Measured: NthRoot(1e300, 2000) takes 1,365,321 steps in about
-// 7 ms, NthRoot(1e100, 5000) 1,108,369 steps in about 12 ms; a degree of
-// 2147483647 from x = 1e300 needs some 1.5e12 steps: hours.
+// steps. NthRoot(1e300, 2000) takes 1,365,321 steps and NthRoot(1e100, 5000)
+// 1,108,369, some 10 to 15 ms each; a degree of 2147483647 from x = 1e300
+// needs some 1.5e12 steps: hours.
 // Examples:
 //   NthRoot(9.0, 2);   // 3.0
 //   NthRoot(27.0, 3);  // 3.0000000000000013
