@@ -13,16 +13,24 @@ int DayCount(int packed) {
   return year * 365 + month * 30 + day;  // |count| < 2^22, no overflow
 }
 
+// Whether the subtraction loop of QuotientBySubtraction and
+// RemainderBySubtraction takes a step at all: while a > b >= 1 it does.
+// Subtracting a divisor of 0 would never bring a down, and a negative one
+// would raise it past the int range: neither subtracts.
+bool Subtracts(int a, int b) { return b >= 1 && a > b; }
+
 // Far above the root a Newton step no longer depends on the power: it is
 // -g / n exactly. Returns the estimate from which that holds, a power of two
-// 2^e, or NaN, which no estimate reaches, when x is not finite.
+// 2^e; for an x that is not finite, where the argument below does not hold,
+// NaN, which no estimate reaches.
 //
 // Let g >= 2^e with e >= 0 and e * n >= ilogb(x) + 56. Each of the products
 // that make g^(n - 1) is at least the one before times 2^e (a scaling that is
 // exact, or overflows to infinity, and rounding keeps the order), so the
 // power is at least 2^(e * (n - 1)); and x < 2^(ilogb(x) + 1) <= 2^(e * n -
-// 55). So x / power is below 2^(e - 55), a quarter of the spacing of the
-// doubles just below g, and x / power - g rounds to -g whatever the power.
+// 55). So x / power is at most 2^(e - 55), a quarter of the spacing of the
+// doubles just below g (2^(e - 53) or more), and x / power - g rounds to -g
+// whatever the power.
 double FarAboveTheRoot(double x, int n) {
   if (!std::isfinite(x)) {
     return std::numeric_limits<double>::quiet_NaN();
@@ -83,9 +91,7 @@ short unsigned int IsOdd(const int* n) { return IsEven(n) == 0 ? 1 : 0; }
 int QuotientBySubtraction(const int* dividend, const int* divisor) {
   const int a = *dividend;
   const int b = *divisor;
-  // Subtracting 0 never brings a down; a negative divisor would raise it
-  // past the int range.
-  if (b <= 0 || a <= b) {
+  if (!Subtracts(a, b)) {
     return 0;
   }
   // The count is 16-bit: keep its low 16 bits, as its increments would.
@@ -95,7 +101,7 @@ int QuotientBySubtraction(const int* dividend, const int* divisor) {
 int RemainderBySubtraction(const int* dividend, const int* divisor) {
   const int a = *dividend;
   const int b = *divisor;
-  if (b <= 0 || a <= b) {
+  if (!Subtracts(a, b)) {
     return a;
   }
   return (a - 1) % b + 1;

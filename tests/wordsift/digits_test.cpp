@@ -266,13 +266,18 @@ class NumberToTextTest : public ::testing::TestWithParam<TextCase> {};
 TEST_P(NumberToTextTest, WritesAllDigitsIntoTheClearedBuffer) {
   const TextCase& c = GetParam();
   const int n = c.n;
-  char a[100];
-  std::memset(a, 'X', sizeof a);
+  // The buffer of 100 characters between two guard bytes, which show a
+  // write outside it.
+  char guarded[102];
+  std::memset(guarded, 'X', sizeof guarded);
+  char* a = guarded + 1;
   EXPECT_EQ(NumberToText(&n, a), a);
   EXPECT_STREQ(a, c.text);
-  for (std::size_t i = std::strlen(c.text); i < sizeof a; ++i) {
+  for (std::size_t i = std::strlen(c.text); i < 100; ++i) {
     EXPECT_EQ(a[i], '\0') << "index " << i;
   }
+  EXPECT_EQ(guarded[0], 'X');
+  EXPECT_EQ(guarded[101], 'X');
 }
 
 INSTANTIATE_TEST_SUITE_P(Numbers, NumberToTextTest,

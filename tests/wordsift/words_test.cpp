@@ -202,14 +202,17 @@ INSTANTIATE_TEST_SUITE_P(
     ByName{});
 
 TEST(FillWithSpacesTest, NinetyNineSpacesThenTerminatorAndNothingPast) {
-  char buffer[102];
-  std::memset(buffer, kFiller, sizeof buffer);
+  // The buffer starts one byte into `guarded`, so a write before it shows.
+  char guarded[103];
+  std::memset(guarded, kFiller, sizeof guarded);
+  char* buffer = guarded + 1;
   FillWithSpaces(buffer);
   for (int i = 0; i < 99; ++i) {
     EXPECT_EQ(buffer[i], ' ') << "index " << i;
   }
   EXPECT_EQ(buffer[99], '\0');
-  ExpectUntouched(buffer, 100, sizeof buffer);
+  ExpectUntouched(guarded, 0, 1);
+  ExpectUntouched(guarded, 101, sizeof guarded);
 }
 
 }  // namespace
