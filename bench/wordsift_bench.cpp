@@ -7,13 +7,18 @@
 // multiplications of the power g^(n - 1), the division x / power, the
 // subtraction of g, the division by n and the addition of the step to g, in
 // that order and with nothing else (no test of a product, of the step's size
-// or of the step count). The chain takes as many steps as NthRoot does for
-// the same arguments, counted once before the timing by the chain itself
-// with the loop's stopping rule and checked against NthRoot's result. The
-// routine's counter `ratio` is its time per step as a multiple of the
-// chain's (see bench_support.h). The chain is a function of its own, called
-// like the routine, and its inputs pass through Opaque, so the
-// compiler can neither fold nor shorten it.
+// or of the step count). Both go through the same table of 64 varied
+// arguments, one argument a call, so that the branch predictor cannot learn
+// the routine's decisions (the number of multiplications, the step that ends
+// the walk, the steps that leave out the power). For each argument the chain
+// takes as many steps as NthRoot does, counted once before the timing by the
+// chain itself with the loop's stopping rule and checked against NthRoot's
+// result, so a turn of the table takes as many steps on either side. The
+// routine's counter `ratio` is its time as a multiple of the chain's over
+// whole turns of the table (see bench_support.h), which is its time per step
+// as a multiple of the chain's. The chain is a function of its own, called
+// like the routine, and its inputs pass through Opaque, so the compiler can
+// neither fold nor shorten it.
 //
 // The WorstCase group times the calls whose defined loops run for millions
 // or billions of steps, each against one chain of 10 million dependent
@@ -23,8 +28,10 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <random>
 
 #include <benchmark/benchmark.h>
 
@@ -82,46 +89,110 @@ int NewtonSteps(double x, int n, double* root) {
   return steps;
 }
 
-// Arguments: x, n. 2.0 to the 10th root starts far below the root (2 / 10),
-// jumps far above it and comes down by a factor of 0.9 a step; NthRoot takes
-// its 70 steps above 64 without the power, which the chain forms, so it runs
-// below its chain. 27.0 to the third root is a short run near the root.
-void NthRootArguments(benchmark::internal::Benchmark* b) {
-  b->Args({2, 10})->Args({27, 3});
+// One argument of the table, with the steps its walk takes.
+struct RootArguments {
+  double x;
+  int n;
+  int steps;
+};
+
+// A power of two: the batches of MedianTimeRatio, powers of two of at least
+// a few hundred calls here, then hold whole turns of the table on both
+// sides.
+constexpr std::size_t kRootTableSize = 64;
+using RootTable = std::array<RootArguments, kRootTableSize>;
+
+// kRootTableSize arguments with x from `lowest_x` to `highest_x` and degrees
+// from `lowest_n` to `highest_n`, drawn from a fixed seed, each with its
+// step count. Returns false when a walk does not take the chain's steps.
+bool FillRootTable(RootTable* table, double lowest_x, double highest_x,
+                   int lowest_n, int highest_n) {
+  std::mt19937_64 rng(0x5eed);
+  for (RootArguments& arguments : *table) {
+    const double fraction = static_cast<double>(rng() >> 11) * 0x1p-53;
+    arguments.x = lowest_x + (highest_x - lowest_x) * fraction;
+    arguments.n = lowest_n + static_cast<int>(
+                                 rng() % static_cast<std::uint64_t>(
+                                             highest_n - lowest_n + 1));
+    double root = 0.0;
+    arguments.steps = NewtonSteps(arguments.x, arguments.n, &root);
+    if (root != NthRoot(arguments.x, arguments.n) ||
+        root != NewtonChain(arguments.x, arguments.n, arguments.steps)) {
+      return false;
+    }
+  }
+  return true;
 }
 
-void BM_NthRoot(benchmark::State& state) {
-  const auto x = static_cast<double>(state.range(0));
-  const auto n = static_cast<int>(state.range(1));
-  const auto call_routine = [x, n] { Keep(NthRoot(Opaque(x), Opaque(n))); };
-  for (auto _ : state) {
-    call_routine();
+// The steps of a turn of the table, per argument.
+double MeanSteps(const RootTable& table) {
+  double steps = 0.0;
+  for (const RootArguments& arguments : table) {
+    steps += arguments.steps;
   }
-  double root = 0.0;
-  const int steps = NewtonSteps(x, n, &root);
-  if (root != NthRoot(x, n) || root != NewtonChain(x, n, steps)) {
+  return steps / static_cast<double>(table.size());
+}
+
+// The tables. NearTheRoot: x from 0.5 to 1000 and degrees 2 to 5, walks of
+// 5 to 20 steps that start near the root and form the power at every step.
+// FromBelow: x from 1.5 to 10 and degrees 8 to 16; the first estimate x / n
+// lies below the root, the first step jumps far above it, and the walk comes
+// down by a factor of about 1 - 1/n a step, a hundred steps and more, most
+// of them far enough above the root that NthRoot leaves out the power,
+// which the chain forms: there the routine runs below its chain.
+enum class RootTableKind { kNearTheRoot, kFromBelow };
+
+bool FillRootTable(RootTable* table, RootTableKind kind) {
+  return kind == RootTableKind::kNearTheRoot
+             ? FillRootTable(table, 0.5, 1000.0, 2, 5)
+             : FillRootTable(table, 1.5, 10.0, 8, 16);
+}
+
+void BM_NthRoot(benchmark::State& state, RootTableKind kind) {
+  RootTable table{};
+  if (!FillRootTable(&table, kind)) {
     state.SkipWithError("the chain does not take NthRoot's steps");
     return;
   }
-  const auto call_chain = [x, n, steps] {
-    Keep(NewtonChain(Opaque(x), Opaque(n), Opaque(steps)));
+  std::size_t next = 0;
+  const auto call_routine = [&table, &next] {
+    const RootArguments& arguments = table[next];
+    next = (next + 1) % kRootTableSize;
+    Keep(NthRoot(Opaque(arguments.x), Opaque(arguments.n)));
   };
-  SetRatioCounters(state, steps, call_routine, call_chain);
-}
-
-void BM_NthRoot_chain(benchmark::State& state) {
-  const auto x = static_cast<double>(state.range(0));
-  const auto n = static_cast<int>(state.range(1));
-  double root = 0.0;
-  const int steps = NewtonSteps(x, n, &root);
   for (auto _ : state) {
-    Keep(NewtonChain(Opaque(x), Opaque(n), Opaque(steps)));
+    call_routine();
   }
-  SetStepCounters(state, steps);
+  std::size_t chain_next = 0;
+  const auto call_chain = [&table, &chain_next] {
+    const RootArguments& arguments = table[chain_next];
+    chain_next = (chain_next + 1) % kRootTableSize;
+    Keep(NewtonChain(Opaque(arguments.x), Opaque(arguments.n),
+                     Opaque(arguments.steps)));
+  };
+  SetRatioCounters(state, MeanSteps(table), call_routine, call_chain);
 }
 
-BENCHMARK(BM_NthRoot_chain)->Apply(NthRootArguments);
-BENCHMARK(BM_NthRoot)->Apply(NthRootArguments);
+void BM_NthRoot_chain(benchmark::State& state, RootTableKind kind) {
+  RootTable table{};
+  if (!FillRootTable(&table, kind)) {
+    state.SkipWithError("the chain does not take NthRoot's steps");
+    return;
+  }
+  std::size_t next = 0;
+  for (auto _ : state) {
+    const RootArguments& arguments = table[next];
+    next = (next + 1) % kRootTableSize;
+    Keep(NewtonChain(Opaque(arguments.x), Opaque(arguments.n),
+                     Opaque(arguments.steps)));
+  }
+  SetStepCounters(state, MeanSteps(table));
+}
+
+BENCHMARK_CAPTURE(BM_NthRoot_chain, near_the_root, RootTableKind::kNearTheRoot);
+BENCHMARK_CAPTURE(BM_NthRoot, near_the_root, RootTableKind::kNearTheRoot);
+BENCHMARK_CAPTURE(BM_NthRoot_chain, from_below, RootTableKind::kFromBelow);
+BENCHMARK_CAPTURE(BM_NthRoot, from_below, RootTableKind::kFromBelow);
 
 // ---------------------------------------------------------------------------
 // Word-list removal on a 99-character text

@@ -5,9 +5,10 @@
 // keep that count small; the cases that must end by themselves (divisors of
 // 0 or below, NaN, infinities, zero) are left unrestricted.
 //
-// Each routine that computes its result other than step by step is compared
-// bit for bit with its defined loop (wordsift_loops.h), on arguments whose
-// loop runs within a millisecond or so.
+// Each routine that computes its result other than step by step, or through
+// a helper shared with another routine, is compared with its defined loop
+// (wordsift_loops.h), bit for bit, on arguments whose loop runs within a
+// millisecond or so.
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -28,16 +29,24 @@ bool SameBits(double a, double b) {
 
 void CheckDigits(int n, int m, int d) {
   (void)DigitCount(&n);
-  (void)DigitSum(&n);
-  (void)EvenDigitSum(&n);
-  (void)OddDigitSum(&n);
-  (void)ReverseDigits(&n);
-  (void)NumberHasDigit(&n, d);
-  (void)NumbersShareDigit(&n, &m);
   (void)JoinNumbers(&n, &m);
-  (void)KeepEvenDigits(&n);
-  (void)KeepOddDigits(&n);
   (void)BaseDigitsToDecimal(&m, &n);
+  // The walks that share a helper or stop early, against the walks as
+  // defined. The digit looked for lies from -9 to 9 most of the time, so
+  // that it is found; now and then it is any int.
+  const int digit = d % 12 == 11 ? d : d % 10;
+  Require(DigitSum(&n) == defined_loops::DigitSum(n, -1) &&
+              EvenDigitSum(&n) == defined_loops::DigitSum(n, 0) &&
+              OddDigitSum(&n) == defined_loops::DigitSum(n, 1),
+          "the digit sums equal their walks");
+  Require(ReverseDigits(&n) == defined_loops::ReverseDigits(n) &&
+              KeepEvenDigits(&n) == defined_loops::KeepDigits(n, 0) &&
+              KeepOddDigits(&n) == defined_loops::KeepDigits(n, 1),
+          "ReverseDigits and KeepEvenDigits / KeepOddDigits equal their walks");
+  Require(NumberHasDigit(&n, digit) == defined_loops::NumberHasDigit(n, digit),
+          "NumberHasDigit equals its walk");
+  Require(NumbersShareDigit(&n, &m) == defined_loops::NumbersShareDigit(n, m),
+          "NumbersShareDigit equals its walk");
 
   char text[100];
   std::memset(text, 'x', sizeof text);

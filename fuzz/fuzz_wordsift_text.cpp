@@ -2,12 +2,16 @@
 // input, in 100-character buffers. Beside the sanitizers, checks that a
 // removal never lengthens the text, that RemoveWords leaves text and result
 // equal, that CountOccurrences agrees with RemoveWord, and that nothing is
-// written past a buffer's terminator.
+// written past a buffer's terminator; and that the routines built on a
+// shared helper (the match of RemoveWord and CountOccurrences, the order
+// check of FirstRisesSecondFalls and FirstFallsSecondRises) and LongestRun
+// give the results of their loops as defined (wordsift_loops.h).
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
 #include "fuzz_support.h"
+#include "wordsift_loops.h"
 #include <wordsift/text.h>
 #include <wordsift/words.h>
 
@@ -27,6 +31,13 @@ void CheckRemoval(const TextBuffer& a, const TextBuffer& b) {
           "RemoveWord writes nothing past the result's terminator");
   Require(CountOccurrences(a.bytes, b.bytes) == count,
           "CountOccurrences agrees with RemoveWord");
+  TextBuffer loop_result;
+  std::memset(loop_result.bytes, kFiller, sizeof loop_result.bytes);
+  Require(defined_loops::RemoveWord(a.bytes, b.bytes, loop_result.bytes) == count &&
+              std::memcmp(result.bytes, loop_result.bytes, sizeof result.bytes) == 0,
+          "RemoveWord equals its loop");
+  Require(defined_loops::CountOccurrences(a.bytes, b.bytes) == count,
+          "CountOccurrences equals its loop");
 
   TextBuffer text = a;
   std::memset(result.bytes, kFiller, sizeof result.bytes);
@@ -46,6 +57,10 @@ void CheckTextRoutines(const TextBuffer& a, const TextBuffer& b) {
   const int run = LongestRun(a.bytes, &run_char);
   Require(run >= 1 && run <= (length > 0 ? static_cast<int>(length) : 1),
           "LongestRun within the text");
+  char loop_run_char = '\x01';
+  Require(defined_loops::LongestRun(a.bytes, &loop_run_char) == run &&
+              loop_run_char == run_char,
+          "LongestRun equals its loop");
 
   const char* last = LastCharPointer(a.bytes);
   Require(length == 0 ? last == a.bytes : last == a.bytes + length - 1,
@@ -60,8 +75,17 @@ void CheckTextRoutines(const TextBuffer& a, const TextBuffer& b) {
               std::strlen(odd.bytes) == length / 2,
           "SplitEvenOdd halves");
   ReportEvenOddOrder(a.bytes, even.bytes, odd.bytes);
-  (void)FirstRisesSecondFalls(a.bytes, b.bytes);
-  (void)FirstFallsSecondRises(b.bytes, a.bytes);
+  Require(FirstRisesSecondFalls(a.bytes, b.bytes) ==
+              defined_loops::OrderCheck(a.bytes, b.bytes, true),
+          "FirstRisesSecondFalls equals its loop");
+  Require(FirstFallsSecondRises(b.bytes, a.bytes) ==
+              defined_loops::OrderCheck(b.bytes, a.bytes, false),
+          "FirstFallsSecondRises equals its loop");
+  Require(FirstRisesSecondFalls(even.bytes, odd.bytes) ==
+                  defined_loops::OrderCheck(even.bytes, odd.bytes, true) &&
+              FirstFallsSecondRises(even.bytes, odd.bytes) ==
+                  defined_loops::OrderCheck(even.bytes, odd.bytes, false),
+          "the order checks of the halves equal their loops");
 
   TextBuffer reversed = a;
   ReverseText(reversed.bytes);

@@ -1,6 +1,5 @@
 #include "arith.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -14,27 +13,39 @@ int DayCount(int packed) {
   return year * 365 + month * 30 + day;  // |count| < 2^22, no overflow
 }
 
-// The exponent e of a finite positive v from 2^-1022 up: 2^e <= v <
-// 2^(e + 1). A smaller v gives -1023, and still v < 2^(e + 1).
-int Binade(double v) {
-  const auto bits = std::bit_cast<std::uint64_t>(v);
-  return static_cast<int>((bits >> 52) & 0x7ff) - 1023;
+// Whether the subtraction loop of QuotientBySubtraction and
+// RemainderBySubtraction takes a step at all: while a > b >= 1 it does.
+// Subtracting a divisor of 0 would never bring a down, and a negative one
+// would raise it past the int range: neither subtracts.
+bool Subtracts(int a, int b) { return b >= 1 && a > b; }
+
+// Far above the root a Newton step no longer depends on the power: it is
+// -g / n exactly. Returns the estimate from which that holds, a power of two
+// 2^e; for an x that is not finite, where the argument below does not hold,
+// NaN, which no estimate reaches.
+//
+// Let g >= 2^e with e >= 0 and e * n >= ilogb(x) + 56. Each of the products
+// that make g^(n - 1) is at least the one before times 2^e (a scaling that is
+// exact, or overflows to infinity, and rounding keeps the order), so the
+// power is at least 2^(e * (n - 1)); and x < 2^(ilogb(x) + 1) <= 2^(e * n -
+// 55). So x / power is at most 2^(e - 55), a quarter of the spacing of the
+// doubles just below g (2^(e - 53) or more), and x / power - g rounds to -g
+// whatever the power.
+double FarAboveTheRoot(double x, int n) {
+  if (!std::isfinite(x)) {
+    return std::numeric_limits<double>::quiet_NaN();
+  }
+  const std::int64_t needed = static_cast<std::int64_t>(std::ilogb(x)) + 56;
+  // The smallest e >= 0 with e * n >= needed; at most 540, as n >= 2.
+  const std::int64_t e = needed <= 0 ? 0 : (needed + n - 1) / n;
+  return std::ldexp(1.0, static_cast<int>(e));
 }
 
-// One Newton step of NthRoot from the estimate g: what it adds to g.
-// `x_bound` is Binade(x) + 56 for a finite x, and for an infinite one a
-// value that no product below reaches.
-//
-// Far above the root the power need not be formed. With g >= 2^e, e >= 0,
-// each of the products that make g^(n - 1) is at least the one before times
-// 2^e (a scaling that is exact, or overflows to infinity, and rounding keeps
-// the order), so the power is at least 2^(e * (n - 1)). When e * n >=
-// Binade(x) + 56, x < 2^(e * n - 55) and x / power is at most 2^(e - 55): a
-// quarter of the spacing of the doubles just below g. So x / power - g
-// rounds to -g exactly, and the step is -g / n whatever the power.
-double NewtonStep(double x, std::int64_t x_bound, int n, double degree,
+// One Newton step of NthRoot from the estimate g: what it adds to g. From
+// `far_above` (FarAboveTheRoot) up the power is left out.
+double NewtonStep(double x, int n, double degree, double far_above,
                   double g) {
-  if (g >= 1.0 && static_cast<std::int64_t>(Binade(g)) * n >= x_bound) {
+  if (g >= far_above) {
     return -g / degree;
   }
   return (x / IntegerPower(g, n - 1) - g) / degree;
@@ -42,11 +53,11 @@ double NewtonStep(double x, std::int64_t x_bound, int n, double degree,
 
 // The smallest value of the cycle of Newton estimates through `start`, a
 // value the estimate has already come back to.
-double SmallestOfCycle(double x, std::int64_t x_bound, int n, double degree,
+double SmallestOfCycle(double x, int n, double degree, double far_above,
                        double start) {
   double smallest = start;
-  for (double g = start + NewtonStep(x, x_bound, n, degree, start);
-       g != start; g += NewtonStep(x, x_bound, n, degree, g)) {
+  for (double g = start + NewtonStep(x, n, degree, far_above, start);
+       g != start; g += NewtonStep(x, n, degree, far_above, g)) {
     if (g < smallest) {
       smallest = g;
     }
@@ -80,9 +91,7 @@ short unsigned int IsOdd(const int* n) { return IsEven(n) == 0 ? 1 : 0; }
 int QuotientBySubtraction(const int* dividend, const int* divisor) {
   const int a = *dividend;
   const int b = *divisor;
-  // Subtracting 0 never brings a down; a negative divisor would raise it
-  // past the int range.
-  if (b <= 0 || a <= b) {
+  if (!Subtracts(a, b)) {
     return 0;
   }
   // The count is 16-bit: keep its low 16 bits, as its increments would.
@@ -92,7 +101,7 @@ int QuotientBySubtraction(const int* dividend, const int* divisor) {
 int RemainderBySubtraction(const int* dividend, const int* divisor) {
   const int a = *dividend;
   const int b = *divisor;
-  if (b <= 0 || a <= b) {
+  if (!Subtracts(a, b)) {
     return a;
   }
   return (a - 1) % b + 1;
@@ -153,7 +162,9 @@ double IntegerPower(double x, int e) {
   double result = x;
   for (int i = 1; i < e; ++i) {
     const double product = result * x;
-    // A product equal to the one before, or NaN, repeats itself to the end.
+    // Every product is rounded on its own, so no shortcut gives the same
+    // bits in general; but a product equal to the one before it, sign
+    // included (-0 * -0 is +0), or NaN, is what every later one gives too.
     if (std::isnan(product) ||
         (product == result && std::signbit(product) == std::signbit(result))) {
       return product;
@@ -175,40 +186,36 @@ double NthRoot(double x, int n) {
     return 0.0;
   }
   const double degree = static_cast<double>(n);
-  const std::int64_t x_bound = std::isinf(x)
-                                   ? std::numeric_limits<std::int64_t>::max()
-                                   : Binade(x) + 56;
-  // A walk that ends takes at most about 725 * n steps (see the header); the
-  // bound lies well above that, so only a walk that never ends can meet it.
-  const std::int64_t max_steps = 1024 * static_cast<std::int64_t>(n) + 1024;
+  const double far_above = FarAboveTheRoot(x, n);
+  // The longest walk that ends starts just below DBL_MAX (the first estimate,
+  // or the one a first step from below the root jumps to) and comes down by a
+  // factor 1 - 1/n a step until the step, g / n, is below 0.000001: about
+  // n * ln(DBL_MAX / (n * 0.000001)) < 724 * n steps, and a few near the
+  // root. A walk that comes back to an estimate it had goes round for ever
+  // (each step depends on g alone); the test below finds it within twice
+  // the steps before its cycle, or twice the cycle's length, and one more
+  // turn. The cut lies above both, so it only ends a walk whose cycle is
+  // hundreds of times n long; it then gives the estimate it has.
+  const std::int64_t max_steps = 2048 * static_cast<std::int64_t>(n);
+  // The estimate after step 1, 2, 4, 8, ... is kept and each later one is
+  // compared with it (Brent's method): once the kept one lies on the cycle
+  // and the cycle fits between two keeps, the estimate meets it again.
+  double kept = std::numeric_limits<double>::quiet_NaN();  // equals no g
+  std::int64_t next_keep = 1;
   double g = x / degree;
-  // The first step has none before it; it counts as one that shrinks.
-  double step = std::numeric_limits<double>::infinity();
-  // Each step depends on g alone: once g comes back to a value it had, the
-  // steps in between repeat for ever and none of them ends the loop. The
-  // value kept for that test is taken where a step does not shrink, which
-  // happens at least once in every turn of a cycle, and is replaced at such
-  // a step only after `window` steps; the window grows each time, so a
-  // cycle of any length is met.
-  double mark = std::numeric_limits<double>::quiet_NaN();  // equals no g
-  std::int64_t since_mark = 0;
-  std::int64_t window = 0;
-  for (std::int64_t steps = 0; steps < max_steps; ++steps) {
-    const double previous = step;
-    step = NewtonStep(x, x_bound, n, degree, g);
+  for (std::int64_t steps = 1; steps <= max_steps; ++steps) {
+    const double step = NewtonStep(x, n, degree, far_above, g);
     g += step;
     // A NaN step fails both comparisons and ends the loop.
     if (!(step <= -0.000001 || step >= 0.000001)) {
       return g;
     }
-    if (g == mark) {
-      return SmallestOfCycle(x, x_bound, n, degree, g);
+    if (g == kept) {
+      return SmallestOfCycle(x, n, degree, far_above, g);
     }
-    ++since_mark;
-    if (!(std::fabs(step) < std::fabs(previous)) && since_mark > window) {
-      mark = g;
-      since_mark = 0;
-      window = 2 * window + 16;
+    if (steps == next_keep) {
+      kept = g;
+      next_keep *= 2;
     }
   }
   return g;

@@ -2,18 +2,52 @@
 
 namespace {
 
-// Gathers the digits of `value` whose remainder modulo 2 is `parity`, least
-// significant first, so that they stand in reverse order; then reverses.
-// The accumulator wraps like a 32-bit int: unsigned, converted back.
-int KeepDigits(int value, int parity) {
-  unsigned int kept = 0;
+// The digits a walk keeps.
+enum class Digits { kAll, kEven, kOdd };
+
+// A digit's parity is its remainder modulo 2.
+bool Keeps(Digits which, int digit) {
+  switch (which) {
+    case Digits::kEven:
+      return digit % 2 == 0;
+    case Digits::kOdd:
+      return digit % 2 != 0;
+    case Digits::kAll:
+      break;
+  }
+  return true;
+}
+
+// The sum of the digits of `value` that `which` keeps; at most ten nines,
+// so it cannot wrap.
+int SumDigits(int value, Digits which) {
+  int sum = 0;
   for (; value > 0; value /= 10) {
     const int digit = value % 10;
-    if (digit % 2 == parity) {
-      kept = kept * 10u + static_cast<unsigned int>(digit);
+    if (Keeps(which, digit)) {
+      sum += digit;
     }
   }
-  const int reversed = static_cast<int>(kept);
+  return sum;
+}
+
+// The digits of `value` that `which` keeps, gathered least significant
+// first as result * 10 + digit, so that they stand in reverse order. The
+// result wraps like a 32-bit int: unsigned, converted back.
+int GatherReversed(int value, Digits which) {
+  unsigned int result = 0;
+  for (; value > 0; value /= 10) {
+    const int digit = value % 10;
+    if (Keeps(which, digit)) {
+      result = result * 10u + static_cast<unsigned int>(digit);
+    }
+  }
+  return static_cast<int>(result);
+}
+
+// The kept digits in their order: gathered in reverse, then reversed.
+int KeepDigits(int value, Digits which) {
+  const int reversed = GatherReversed(value, which);
   return ReverseDigits(&reversed);
 }
 
@@ -27,61 +61,32 @@ int DigitCount(const int* n) {
   return count;
 }
 
-int DigitSum(const int* n) {
-  int sum = 0;  // at most ten nines: no wrap
-  for (int value = *n; value > 0; value /= 10) {
-    sum += value % 10;
-  }
-  return sum;
-}
+int DigitSum(const int* n) { return SumDigits(*n, Digits::kAll); }
 
-int EvenDigitSum(const int* n) {
-  int sum = 0;
-  for (int value = *n; value > 0; value /= 10) {
-    if (value % 10 % 2 == 0) {
-      sum += value % 10;
-    }
-  }
-  return sum;
-}
+int EvenDigitSum(const int* n) { return SumDigits(*n, Digits::kEven); }
 
-int OddDigitSum(const int* n) {
-  int sum = 0;
-  for (int value = *n; value > 0; value /= 10) {
-    if (value % 10 % 2 != 0) {
-      sum += value % 10;
-    }
-  }
-  return sum;
-}
+int OddDigitSum(const int* n) { return SumDigits(*n, Digits::kOdd); }
 
-int ReverseDigits(const int* n) {
-  unsigned int result = 0;  // wraps like a 32-bit int, without overflow
-  for (int value = *n; value > 0; value /= 10) {
-    result = result * 10u + static_cast<unsigned int>(value % 10);
-  }
-  return static_cast<int>(result);
-}
+int ReverseDigits(const int* n) { return GatherReversed(*n, Digits::kAll); }
 
 short unsigned int NumberHasDigit(const int* n, int d) {
-  short unsigned int flag = 0;
   for (int value = *n; value > 0; value /= 10) {
     if (value % 10 == d) {
-      flag = 1;
-      break;
+      return 1;
     }
   }
-  return flag;
+  return 0;
 }
 
+// The defined walk goes on over the remaining digits of m once one is
+// found, but no later answer can take the flag back to 0.
 short unsigned int NumbersShareDigit(const int* n, const int* m) {
-  short unsigned int flag = 0;
   for (int value = *m; value > 0; value /= 10) {
     if (NumberHasDigit(n, value % 10) == 1) {
-      flag = 1;
+      return 1;
     }
   }
-  return flag;
+  return 0;
 }
 
 int JoinNumbers(const int* n, const int* m) {
@@ -94,9 +99,9 @@ int JoinNumbers(const int* n, const int* m) {
   return static_cast<int>(joined);
 }
 
-int KeepEvenDigits(const int* n) { return KeepDigits(*n, 0); }
+int KeepEvenDigits(const int* n) { return KeepDigits(*n, Digits::kEven); }
 
-int KeepOddDigits(const int* n) { return KeepDigits(*n, 1); }
+int KeepOddDigits(const int* n) { return KeepDigits(*n, Digits::kOdd); }
 
 int BaseDigitsToDecimal(const int* b, const int* v) {
   const unsigned int base = static_cast<unsigned int>(*b);

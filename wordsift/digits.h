@@ -13,71 +13,105 @@
 #define WORDSIFT_DIGITS_H
 
 // Returns the number of decimal digits of *n (0 to 10); 0 for 0 or less.
-//   DigitCount(&n = 100) == 3, DigitCount(&n = -5) == 0
+// Examples:
+//   int n = 100;
+//   DigitCount(&n);  // 3
+//   n = -5;
+//   DigitCount(&n);  // 0
 int DigitCount(const int* n);
 
 // Returns the sum of the digits of *n; 0 for 0 or less.
-//   DigitSum(&n = 123456) == 21
+// Example:
+//   int n = 123456;
+//   DigitSum(&n);  // 21
 int DigitSum(const int* n);
 
 // Returns the sum of the even digits (0, 2, 4, 6, 8) of *n.
-//   EvenDigitSum(&n = 123456) == 12
+// Example:
+//   int n = 123456;
+//   EvenDigitSum(&n);  // 12
 int EvenDigitSum(const int* n);
 
 // Returns the sum of the odd digits (1, 3, 5, 7, 9) of *n.
-//   OddDigitSum(&n = 123456) == 9
+// Example:
+//   int n = 123456;
+//   OddDigitSum(&n);  // 9
 int OddDigitSum(const int* n);
 
 // Returns the digits of *n in reverse order; trailing zeros become leading
 // zeros and vanish. A reversal above 2147483647 wraps modulo 2^32.
-//   ReverseDigits(&n = 120) == 21
-//   ReverseDigits(&n = 2147483647) == -1126087180  // 7463847412 wrapped
+// Examples:
+//   int n = 120;
+//   ReverseDigits(&n);  // 21
+//   n = 2147483647;
+//   ReverseDigits(&n);  // -1126087180: 7463847412 wrapped
 int ReverseDigits(const int* n);
 
 // Returns 1 when `d` is one of the digits of *n, else 0. A `d` outside 0 to
 // 9 never matches, and 0 has no digit 0.
-//   NumberHasDigit(&n = 105, 0) == 1, NumberHasDigit(&n = 0, 0) == 0
+// Examples:
+//   int n = 105;
+//   NumberHasDigit(&n, 0);  // 1
+//   n = 0;
+//   NumberHasDigit(&n, 0);  // 0
 short unsigned int NumberHasDigit(const int* n, int d);
 
 // Returns 1 when some digit of *m is one of the digits of *n, else 0; 0
 // when either number is 0 or less.
-//   NumbersShareDigit(&n = 10, &m = 20) == 1  // the shared 0
+// Example:
+//   int n = 10;
+//   int m = 20;
+//   NumbersShareDigit(&n, &m);  // 1, the shared 0
 short unsigned int NumbersShareDigit(const int* n, const int* m);
 
 // Returns *n multiplied by 10 once per digit of *m, plus *m, wrapping modulo
-// 2^32. An *m of 0 or less has no digits, so the result is *n + *m.
-//   JoinNumbers(&n = 12, &m = 34) == 1234, JoinNumbers(&n = 12, &m = -3) == 9
-//   JoinNumbers(&n = 123456, &m = 78901) == -539222987
+// 2^32. An *m of 0 or less has no digits, so the result is *n + *m (12 and
+// -3 give 9).
+// Example:
+//   int n = 12;
+//   int m = 34;
+//   JoinNumbers(&n, &m);  // 1234
 int JoinNumbers(const int* n, const int* m);
 
 // Returns the number made of the even digits of *n in their order, with the
 // trailing zeros of that digit sequence dropped. The kept digits are first
 // gathered in reverse into a 32-bit accumulator (wrapping) and then reversed
 // with ReverseDigits.
-//   KeepEvenDigits(&n = 1234) == 24, KeepEvenDigits(&n = 1020) == 2
+// Examples:
+//   int n = 1234;
+//   KeepEvenDigits(&n);  // 24
+//   n = 1020;
+//   KeepEvenDigits(&n);  // 2, not 20
 int KeepEvenDigits(const int* n);
 
 // Returns the number made of the odd digits of *n in their order, built as
 // KeepEvenDigits builds its result.
-//   KeepOddDigits(&n = 105) == 15, KeepOddDigits(&n = 2468) == 0
+// Examples:
+//   int n = 105;
+//   KeepOddDigits(&n);  // 15
+//   n = 2468;
+//   KeepOddDigits(&n);  // 0
 int KeepOddDigits(const int* n);
 
 // Returns the value of the decimal digits of *v read as digits of base *b.
 // The numeral is read as unsigned 32-bit (-1 stands for 4294967295). Digits
 // are not checked against the base, and the place value is kept in 16 bits:
 // after each digit it becomes (place value * *b) modulo 65536.
-//   BaseDigitsToDecimal(&b = 2, &v = 101) == 5
-//   BaseDigitsToDecimal(&b = 10, &v = 123456) == 57920  // 10^5 -> 34464
-//   BaseDigitsToDecimal(&b = 0, &v = 123) == 3
-//   BaseDigitsToDecimal(&b = -1, &v = 111) == 65537  // weights 1, 65535, 1
-//   BaseDigitsToDecimal(&b = 3, &v = -1) == 117365
+// Example:
+//   int b = 10;
+//   int v = 123456;
+//   BaseDigitsToDecimal(&b, &v);  // 57920: the sixth weight is 34464
 int BaseDigitsToDecimal(const int* b, const int* v);
 
 // Clears all 100 characters of the caller's buffer `a` to NUL, writes the
-// decimal digits of *n into it, trailing zeros included, and returns `a`.
-// For 0 and negative numbers the text is empty.
-//   NumberToText(&n = 120, a) == a  // a holds "120"
-//   NumberToText(&n = -5, a)        // a holds ""
+// decimal digits of *n into it and returns `a`. For 0 and negative numbers
+// the text is empty.
+// Open cases: the text lives in the caller's buffer, and it holds every
+// digit of *n, trailing zeros included (120 gives "120").
+// Example:
+//   int n = 120;
+//   char a[100];
+//   NumberToText(&n, a);  // a, which holds "120"
 char* NumberToText(const int* n, char* a);
 
 #endif  // WORDSIFT_DIGITS_H

@@ -2,13 +2,30 @@
 
 #include <cstdio>
 
+#include "match.h"
 #include "words.h"
 
 namespace {
 
-// The order checks read characters as signed 8-bit values whatever the
-// signedness of plain char.
-signed char Signed(char c) { return static_cast<signed char>(c); }
+// The way an order check wants a text to run.
+enum class Order { kRising, kFalling };
+
+// True when no two neighbours of `text` run against `order`: for kRising no
+// character is greater than the one after it, for kFalling none is smaller.
+// Characters are read as signed 8-bit values whatever the signedness of
+// plain char. The first pair out of order decides: the pairs after it
+// cannot undo it.
+bool RunsIn(Order order, const char* text) {
+  const int length = TextLength(text);
+  for (int i = 0; i < length - 1; ++i) {
+    const int rise = static_cast<signed char>(text[i + 1]) -
+                     static_cast<signed char>(text[i]);
+    if (order == Order::kRising ? rise < 0 : rise > 0) {
+      return false;
+    }
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -23,8 +40,9 @@ int LongestRun(const char* text, char* run_char) {
   short int best = 0;  // counts the equal characters after the first
   for (const char* position = text; *position != '\0'; ++position) {
     short int count = 0;
-    for (const char* next = position + 1; *next != '\0' && *next == *position;
-         ++next) {
+    // *position is not the terminator, so neither is a character equal to
+    // it: the run ends at the terminator too.
+    for (const char* next = position + 1; *next == *position; ++next) {
       count = static_cast<short int>(count + 1);
     }
     if (count > best) {
@@ -37,19 +55,14 @@ int LongestRun(const char* text, char* run_char) {
 
 int CountOccurrences(const char* text, const char* pattern) {
   const short int pattern_length = static_cast<short int>(TextLength(pattern));
-  // A length of 0 would match at every position without moving on; a
-  // negative one (a 16-bit wrap) could never match.
+  // A length of 0 would match at every position without moving on; one that
+  // wrapped below 0 could never match.
   if (pattern_length <= 0) {
     return 0;
   }
   short int count = 0;
   while (*text != '\0') {
-    int position = 0;
-    while (position != pattern_length && text[position] != '\0' &&
-           pattern[position] != '\0' && text[position] == pattern[position]) {
-      ++position;
-    }
-    if (position == pattern_length) {
+    if (wordsift::internal::StartsWithWord(text, pattern, pattern_length)) {
       text += pattern_length;
       count = static_cast<short int>(count + 1);
     } else {
@@ -61,38 +74,16 @@ int CountOccurrences(const char* text, const char* pattern) {
 
 short unsigned int FirstRisesSecondFalls(const char* first,
                                          const char* second) {
-  const int first_length = TextLength(first);
-  const int second_length = TextLength(second);
-  short unsigned int flag = 1;
-  for (int i = 0; i < first_length - 1; ++i) {
-    if (Signed(first[i]) > Signed(first[i + 1])) {
-      flag = 0;
-    }
-  }
-  for (int j = 0; j < second_length - 1; ++j) {
-    if (Signed(second[j]) < Signed(second[j + 1])) {
-      flag = 0;
-    }
-  }
-  return flag;
+  const bool in_order =
+      RunsIn(Order::kRising, first) && RunsIn(Order::kFalling, second);
+  return in_order ? 1 : 0;
 }
 
 short unsigned int FirstFallsSecondRises(const char* first,
                                          const char* second) {
-  const int first_length = TextLength(first);
-  const int second_length = TextLength(second);
-  short unsigned int flag = 1;
-  for (int i = 0; i < first_length - 1; ++i) {
-    if (Signed(first[i]) < Signed(first[i + 1])) {
-      flag = 0;
-    }
-  }
-  for (int j = 0; j < second_length - 1; ++j) {
-    if (Signed(second[j]) > Signed(second[j + 1])) {
-      flag = 0;
-    }
-  }
-  return flag;
+  const bool in_order =
+      RunsIn(Order::kFalling, first) && RunsIn(Order::kRising, second);
+  return in_order ? 1 : 0;
 }
 
 void SplitEvenOdd(const char* text, char* even_chars, char* odd_chars) {

@@ -10,23 +10,34 @@
 #define WORDSIFT_TEXT_H
 
 // Returns the position of the last character before the terminator of
-// `text`. For an empty text it returns `text` itself (the terminator), never
-// a position before the buffer.
-//   LastCharPointer(t = "abc") == t + 2, LastCharPointer(t = "") == t
+// `text`.
+// Open case: for an empty text it returns `text` itself (the terminator),
+// never a position before the buffer.
+// Examples:
+//   const char text[] = "abc";
+//   LastCharPointer(text);  // text + 2, the 'c'
+//   LastCharPointer("");    // the empty text's own start
 const char* LastCharPointer(const char* text);
 
 // Returns the length of the longest run of one repeated character in `text`
 // and writes that character to `*run_char`. Of several equally long runs the
 // leftmost wins. When no two neighbours are equal (and for the empty text)
 // it returns 1 and leaves `*run_char` as it was. The count is 16-bit.
-//   LongestRun("aabbb", &c) == 3  // c == 'b'
-//   LongestRun("aabb", &c) == 2   // c == 'a'
+// Examples:
+//   char c = '#';
+//   LongestRun("aabbb", &c);  // 3, c == 'b'
+//   LongestRun("aabb", &c);   // 2, c == 'a'
+//   LongestRun("abc", &c);    // 1, c unchanged
 int LongestRun(const char* text, char* run_char);
 
 // Returns the number of occurrences of `pattern` in `text`, found leftmost
-// first and without overlap, counted in 16 bits: the same count as
-// RemoveWord gives for that text and word. An empty pattern gives 0.
-//   CountOccurrences("aaaa", "aa") == 2, CountOccurrences("abab", "aba") == 1
+// first and without overlap, counted in 16 bits: the count RemoveWord gives
+// for that text and word.
+// Open case: an empty pattern gives 0.
+// Examples:
+//   CountOccurrences("aaaa", "aa");   // 2
+//   CountOccurrences("abab", "aba");  // 1
+//   CountOccurrences("abc", "");      // 0
 int CountOccurrences(const char* text, const char* pattern);
 
 // Returns 1 when `first` is non-decreasing and `second` is non-increasing,
@@ -34,15 +45,18 @@ int CountOccurrences(const char* text, const char* pattern);
 // to 255 is smaller than every code from 0 to 127. Equal neighbours are
 // allowed; a text of zero or one character is both non-decreasing and
 // non-increasing.
-//   FirstRisesSecondFalls("aab", "zzy") == 1
-//   FirstRisesSecondFalls("\xE9" "a", "") == 1  // code 233 is below 'a'
+// Examples:
+//   FirstRisesSecondFalls("aab", "zzy");    // 1
+//   FirstRisesSecondFalls("ab", "xy");      // 0
+//   FirstRisesSecondFalls("\xE9" "a", "");  // 1: code 233 is below 'a'
 short unsigned int FirstRisesSecondFalls(const char* first,
                                          const char* second);
 
 // Returns 1 when `first` is non-increasing and `second` is non-decreasing,
 // else 0, comparing as FirstRisesSecondFalls does.
-//   FirstFallsSecondRises("cba", "xyz") == 1
-//   FirstFallsSecondRises("a" "\xE9", "x") == 1
+// Examples:
+//   FirstFallsSecondRises("cba", "xyz");     // 1
+//   FirstFallsSecondRises("a" "\xE9", "x");  // 1
 short unsigned int FirstFallsSecondRises(const char* first,
                                          const char* second);
 
@@ -50,28 +64,38 @@ short unsigned int FirstFallsSecondRises(const char* first,
 // those at odd positions to `odd_chars`, each in their order and terminated.
 // For a text of length n, `even_chars` needs room for (n + 1) / 2 characters
 // and `odd_chars` for n / 2, each plus the terminator.
-//   SplitEvenOdd("azbycx", e, o)  // e holds "abc", o holds "zyx"
+// Example:
+//   char even[100];
+//   char odd[100];
+//   SplitEvenOdd("azbycx", even, odd);  // even holds "abc", odd "zyx"
 void SplitEvenOdd(const char* text, char* even_chars, char* odd_chars);
 
 // Splits `text` as SplitEvenOdd does, leaving the halves in `even_chars` and
-// `odd_chars`, and prints to standard output:
+// `odd_chars`, and prints to standard output
 //   "Memuyan Le Serugin\n"        when FirstRisesSecondFalls of the halves
 //                                 is 1,
 //   "Memuyan Le Serugin Hafuh\n"  then, when FirstFallsSecondRises is 1,
 //   "Lo Memuyan\n"                alone, when both are 0.
 // Both of the first two print when each half is made of one repeated
 // character, as for every text of at most two characters.
-//   ReportEvenOddOrder("azbycx", e, o)  // prints "Memuyan Le Serugin\n"
+// Example:
+//   char even[100];
+//   char odd[100];
+//   ReportEvenOddOrder("azbycx", even, odd);  // prints "Memuyan Le Serugin"
 void ReportEvenOddOrder(const char* text, char* even_chars, char* odd_chars);
 
 // Reverses the characters of `text` in place; a text of odd length keeps its
 // middle character. An empty text is left untouched.
-//   ReverseText(t = "abcd")  // t holds "dcba"
+// Example:
+//   char text[] = "abcd";
+//   ReverseText(text);  // text holds "dcba"
 void ReverseText(char* text);
 
 // Exchanges the character at `first` with the character at `second`. Given
 // the same position twice, the character is unchanged.
-//   SwapCharacters(&t[0], &t[2])  // "abc" becomes "cba"
+// Example:
+//   char text[] = "abc";
+//   SwapCharacters(&text[0], &text[2]);  // text holds "cba"
 void SwapCharacters(char* first, char* second);
 
 #endif  // WORDSIFT_TEXT_H

@@ -1,5 +1,7 @@
 #include "words.h"
 
+#include "match.h"
+
 int TextLength(const char* text) {
   int length = 0;
   while (text[length] != '\0') {
@@ -32,23 +34,19 @@ void FillWithSpaces(char* buffer) {
 }
 
 int RemoveWord(const char* text, const char* word, char* result) {
-  // An empty word would match at every position without moving on.
-  if (word[0] == '\0') {
+  // The length and the count are 16-bit, as the caller's buffers allow.
+  const short int word_length = static_cast<short int>(TextLength(word));
+  // An empty word would match at every position without moving on, and a
+  // length that wrapped below 1 could never match: the text is copied.
+  if (word_length <= 0) {
     CopyText(result, text);
     return 0;
   }
-  // The length and the count are 16-bit, as the caller's buffers allow.
-  const short word_length = static_cast<short>(TextLength(word));
-  short count = 0;
+  short int count = 0;
   while (*text != '\0') {
-    int position = 0;
-    while (position != word_length && text[position] != '\0' &&
-           word[position] != '\0' && text[position] == word[position]) {
-      ++position;
-    }
-    if (position == word_length) {
+    if (wordsift::internal::StartsWithWord(text, word, word_length)) {
       text += word_length;
-      count = static_cast<short>(count + 1);
+      count = static_cast<short int>(count + 1);
     } else {
       *result++ = *text++;
     }

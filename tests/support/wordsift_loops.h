@@ -1,13 +1,14 @@
-// The defined loops of wordsift's arithmetic routines, written out step for
-// step with no shortcut: the routines that compute their result another way
-// (a closed form, a bound, a skip of steps that cannot change it) are
-// compared with these bit for bit by the tests and the fuzz harnesses.
+// The defined loops of wordsift's routines, written out step for step with
+// no shortcut: the routines that compute their result another way (a closed
+// form, a bound, a skip of steps that cannot change it, an early return, a
+// shared helper in place of the loop as written) are compared with these by
+// the tests and the fuzz harnesses, bit for bit where the result is a double.
 //
-// They take as long as the loops they spell out: trial division up to the
-// half, one subtraction per unit of the quotient, one multiplication per unit
-// of the exponent. Callers choose arguments on which they are quick. The
-// Newton loop of NthRoot need not end at all; it runs within a step budget
-// and reports whether it ended by itself.
+// The arithmetic loops take as long as the loops they spell out: trial
+// division up to the half, one subtraction per unit of the quotient, one
+// multiplication per unit of the exponent. Callers choose arguments on which
+// they are quick. The Newton loop of NthRoot need not end at all; it runs
+// within a step budget and reports whether it ended by itself.
 #ifndef TESTS_SUPPORT_WORDSIFT_LOOPS_H
 #define TESTS_SUPPORT_WORDSIFT_LOOPS_H
 
@@ -166,6 +167,176 @@ inline Run IntegerPower(double x, int e, std::int64_t root_budget) {
                    root_budget);
   }
   return {PowerByMultiplication(x, e), true, 0};
+}
+
+// ---------------------------------------------------------------------------
+// Digit walks: a digit is the remaining value modulo 10, and the walk goes on
+// with the quotient by 10 while the value is greater than 0.
+// ---------------------------------------------------------------------------
+
+// The sum of the digits whose remainder modulo 2 is `parity`, or of every
+// digit for a `parity` of -1.
+inline int DigitSum(int n, int parity) {
+  int sum = 0;
+  while (n > 0) {
+    const int digit = n % 10;
+    if (parity == -1 || digit % 2 == parity) {
+      sum = sum + digit;
+    }
+    n = n / 10;
+  }
+  return sum;
+}
+
+// ReverseDigits: result * 10 + digit for each digit, wrapping modulo 2^32.
+inline int ReverseDigits(int n) {
+  unsigned int result = 0;
+  while (n > 0) {
+    result = result * 10u + static_cast<unsigned int>(n % 10);
+    n = n / 10;
+  }
+  return static_cast<int>(result);
+}
+
+// NumberHasDigit: the flag becomes 1 at the first digit equal to d, and the
+// walk ends there.
+inline short unsigned int NumberHasDigit(int n, int d) {
+  short unsigned int flag = 0;
+  while (n > 0) {
+    if (n % 10 == d) {
+      flag = 1;
+      break;
+    }
+    n = n / 10;
+  }
+  return flag;
+}
+
+// NumbersShareDigit: every digit of m is looked up in n, and any answer of 1
+// sets the flag, which stays 1.
+inline short unsigned int NumbersShareDigit(int n, int m) {
+  short unsigned int flag = 0;
+  while (m > 0) {
+    if (NumberHasDigit(n, m % 10) == 1) {
+      flag = 1;
+    }
+    m = m / 10;
+  }
+  return flag;
+}
+
+// KeepEvenDigits (parity 0) and KeepOddDigits (parity 1): the kept digits
+// gathered as accumulator * 10 + digit, wrapping in 32 bits, then reversed.
+inline int KeepDigits(int n, int parity) {
+  unsigned int kept = 0;
+  while (n > 0) {
+    const int digit = n % 10;
+    if (digit % 2 == parity) {
+      kept = kept * 10u + static_cast<unsigned int>(digit);
+    }
+    n = n / 10;
+  }
+  return ReverseDigits(static_cast<int>(kept));
+}
+
+// ---------------------------------------------------------------------------
+// Text loops
+// ---------------------------------------------------------------------------
+
+inline int TextLength(const char* text) {
+  int length = 0;
+  while (text[length] != '\0') {
+    length = length + 1;
+  }
+  return length;
+}
+
+// The scan of RemoveWord and CountOccurrences: at each position the text is
+// compared with the word position by position from 0, until the text ends,
+// the word ends, two characters differ or the position reaches the word's
+// length (held in 16 bits). A whole match is skipped and counted; any other
+// character is written to `result` when there is one. An empty word, which
+// as written would match for ever, counts nothing and has every character
+// written. Returns the 16-bit count.
+inline int ScanForWord(const char* text, const char* word, char* result) {
+  const short int length = static_cast<short int>(TextLength(word));
+  short int count = 0;
+  while (*text != '\0') {
+    int position = 0;
+    while (position != length && text[position] != '\0' &&
+           word[position] != '\0' && text[position] == word[position]) {
+      position = position + 1;
+    }
+    if (length > 0 && position == length) {
+      text = text + length;
+      count = static_cast<short int>(count + 1);
+    } else {
+      if (result != nullptr) {
+        *result = *text;
+        result = result + 1;
+      }
+      text = text + 1;
+    }
+  }
+  if (result != nullptr) {
+    *result = '\0';
+  }
+  return count;
+}
+
+// RemoveWord: the scan, writing what it keeps.
+inline int RemoveWord(const char* text, const char* word, char* result) {
+  return ScanForWord(text, word, result);
+}
+
+// CountOccurrences: the same scan without writing.
+inline int CountOccurrences(const char* text, const char* pattern) {
+  return ScanForWord(text, pattern, nullptr);
+}
+
+// FirstRisesSecondFalls (rising first) and FirstFallsSecondRises: the flag
+// starts at 1 and drops at every pair out of order, over all pairs of both
+// texts, characters read as signed 8-bit values.
+inline short unsigned int OrderCheck(const char* first, const char* second,
+                                     bool first_rises) {
+  const int first_length = TextLength(first);
+  const int second_length = TextLength(second);
+  short unsigned int flag = 1;
+  for (int i = 0; i < first_length - 1; ++i) {
+    const signed char a = static_cast<signed char>(first[i]);
+    const signed char b = static_cast<signed char>(first[i + 1]);
+    if (first_rises ? a > b : a < b) {
+      flag = 0;
+    }
+  }
+  for (int j = 0; j < second_length - 1; ++j) {
+    const signed char a = static_cast<signed char>(second[j]);
+    const signed char b = static_cast<signed char>(second[j + 1]);
+    if (first_rises ? a < b : a > b) {
+      flag = 0;
+    }
+  }
+  return flag;
+}
+
+// LongestRun: for every position, the equal characters after it, while the
+// next one is not the terminator and equals it; a strictly greater count
+// replaces the best and writes the character. Returns the best count + 1.
+inline int LongestRun(const char* text, char* run_char) {
+  short int best = 0;
+  for (const char* position = text; *position != '\0'; ++position) {
+    short int count = 0;
+    const char* next = position + 1;
+    while (*next != '\0' && *next == *position) {
+      count = static_cast<short int>(count + 1);
+      next = next + 1;
+    }
+    if (count > best) {
+      best = count;
+      *run_char = *position;
+    }
+  }
+  return best + 1;
 }
 
 }  // namespace defined_loops

@@ -7,20 +7,45 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "wordsift_case_names.h"
 #include "wordsift_loops.h"
 
 namespace {
+
+using wordsift_cases::ByName;
+using wordsift_cases::Double;
+using wordsift_cases::Number;
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+
+// Names a case of two ints by both: 2And3, IntMaxAndMinus1.
+template <typename Case>
+std::string BothNumbers(const ::testing::TestParamInfo<Case>& info) {
+  return Number(info.param.a) + "And" + Number(info.param.b);
+}
+
+// Names a case of one int by it: 97, Minus7, IntMin.
+template <typename Case>
+std::string OneNumber(const ::testing::TestParamInfo<Case>& info) {
+  return Number(info.param.n);
+}
 
 struct PairCase {
   int a;
   int b;
   int result;
 };
+
+void PrintTo(const PairCase& c, std::ostream* out) {
+  *out << c.a << " and " << c.b << " give " << c.result;
+}
 
 class AddNumbersTest : public ::testing::TestWithParam<PairCase> {};
 
@@ -34,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(Sums, AddNumbersTest,
                                            PairCase{-5, 5, 0},
                                            PairCase{INT_MAX, 1, INT_MIN},
                                            PairCase{INT_MIN, -1, INT_MAX},
-                                           PairCase{INT_MIN, INT_MIN, 0}));
+                                           PairCase{INT_MIN, INT_MIN, 0}),
+                         BothNumbers<PairCase>);
 
 TEST(ExchangeNumbersTest, ExchangesTheTwoValues) {
   int a = 3;
@@ -55,6 +81,10 @@ struct ParityCase {
   unsigned short even;
 };
 
+void PrintTo(const ParityCase& c, std::ostream* out) {
+  *out << c.n << (c.even == 1 ? " is even" : " is odd");
+}
+
 class ParityTest : public ::testing::TestWithParam<ParityCase> {};
 
 TEST_P(ParityTest, EvenAndOddAreOpposites) {
@@ -67,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(Numbers, ParityTest,
                          ::testing::Values(ParityCase{0, 1}, ParityCase{1, 0},
                                            ParityCase{-3, 0}, ParityCase{-4, 1},
                                            ParityCase{INT_MIN, 1},
-                                           ParityCase{INT_MAX, 0}));
+                                           ParityCase{INT_MAX, 0}),
+                         OneNumber<ParityCase>);
 
 struct DivisionCase {
   int dividend;
@@ -76,44 +107,56 @@ struct DivisionCase {
   int remainder;
 };
 
-class SubtractionDivisionTest : public ::testing::TestWithParam<DivisionCase> {
-};
+void PrintTo(const DivisionCase& c, std::ostream* out) {
+  *out << c.dividend << " by " << c.divisor << " gives quotient "
+       << c.quotient << " and remainder " << c.remainder;
+}
 
-TEST_P(SubtractionDivisionTest, QuotientAndRemainder) {
+std::string DividendByDivisor(
+    const ::testing::TestParamInfo<DivisionCase>& info) {
+  return Number(info.param.dividend) + "By" + Number(info.param.divisor);
+}
+
+class SubtractionTest : public ::testing::TestWithParam<DivisionCase> {};
+
+TEST_P(SubtractionTest, QuotientAndRemainder) {
   const DivisionCase& c = GetParam();
   EXPECT_EQ(QuotientBySubtraction(&c.dividend, &c.divisor), c.quotient);
   EXPECT_EQ(RemainderBySubtraction(&c.dividend, &c.divisor), c.remainder);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    StrictlyGreater, SubtractionDivisionTest,
+    StrictlyGreater, SubtractionTest,
     ::testing::Values(
         // An exact multiple stops one subtraction early.
         DivisionCase{10, 5, 1, 5}, DivisionCase{10, 1, 9, 1},
         DivisionCase{5, 5, 0, 5}, DivisionCase{11, 5, 2, 1},
         DivisionCase{4, 5, 0, 4}, DivisionCase{0, 5, 0, 0},
         DivisionCase{-7, 5, 0, -7}, DivisionCase{INT_MAX, INT_MAX - 1, 1, 1},
-        DivisionCase{INT_MIN, INT_MIN, 0, INT_MIN}));
+        DivisionCase{INT_MIN, INT_MIN, 0, INT_MIN}),
+    DividendByDivisor);
 
-INSTANTIATE_TEST_SUITE_P(SixteenBitCount, SubtractionDivisionTest,
+INSTANTIATE_TEST_SUITE_P(SixteenBitCount, SubtractionTest,
                          ::testing::Values(DivisionCase{32768, 1, 32767, 1},
                                            DivisionCase{32769, 1, -32768, 1},
                                            DivisionCase{100000, 1, -31073, 1},
                                            // 2147483646 subtractions.
-                                           DivisionCase{INT_MAX, 1, -2, 1}));
+                                           DivisionCase{INT_MAX, 1, -2, 1}),
+                         DividendByDivisor);
 
 // Subtracting 0 never ends and a negative divisor would climb out of the int
 // range: no subtraction is made.
 INSTANTIATE_TEST_SUITE_P(
-    DivisorBelowOne, SubtractionDivisionTest,
+    DivisorBelowOne, SubtractionTest,
     ::testing::Values(DivisionCase{7, 0, 0, 7}, DivisionCase{7, -3, 0, 7},
                       DivisionCase{INT_MAX, -1, 0, INT_MAX},
                       DivisionCase{-1, INT_MIN, 0, -1},
-                      DivisionCase{-7, -3, 0, -7}));
+                      DivisionCase{-7, -3, 0, -7}),
+    DividendByDivisor);
 
 class DoubleLargerBySmallerTest : public ::testing::TestWithParam<PairCase> {};
 
-TEST_P(DoubleLargerBySmallerTest, DoublesTheLargerForEachUnitBeyondOne) {
+TEST_P(DoubleLargerBySmallerTest, DoublesPerUnitBeyondOne) {
   const PairCase& c = GetParam();
   EXPECT_EQ(DoubleLargerBySmaller(&c.a, &c.b), c.result);
 }
@@ -127,12 +170,17 @@ INSTANTIATE_TEST_SUITE_P(
                       // The result wraps in 32 bits.
                       PairCase{32, 27, INT_MIN}, PairCase{35, 31, -1073741824},
                       PairCase{33, 31, 1073741824}, PairCase{40, 40, 0},
-                      PairCase{INT_MAX, INT_MAX, 0}));
+                      PairCase{INT_MAX, INT_MAX, 0}),
+    BothNumbers<PairCase>);
 
 struct FlagCase {
   int n;
   unsigned short flag;
 };
+
+void PrintTo(const FlagCase& c, std::ostream* out) {
+  *out << c.n << " gives " << c.flag;
+}
 
 class IsPrimeTest : public ::testing::TestWithParam<FlagCase> {};
 
@@ -149,11 +197,12 @@ INSTANTIATE_TEST_SUITE_P(
                       FlagCase{9, 0}, FlagCase{25, 0}, FlagCase{INT_MAX - 1, 0},
                       // Below 2 there is no candidate.
                       FlagCase{0, 1}, FlagCase{1, 1}, FlagCase{-1, 1},
-                      FlagCase{-7, 1}, FlagCase{INT_MIN, 1}));
+                      FlagCase{-7, 1}, FlagCase{INT_MIN, 1}),
+    OneNumber<FlagCase>);
 
 class DivisorSumEqualsNumberTest : public ::testing::TestWithParam<FlagCase> {};
 
-TEST_P(DivisorSumEqualsNumberTest, DivisorsUpToHalfSumToTheNumber) {
+TEST_P(DivisorSumEqualsNumberTest, SumsUpToTheHalf) {
   EXPECT_EQ(DivisorSumEqualsNumber(&GetParam().n), GetParam().flag);
 }
 
@@ -162,7 +211,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FlagCase{0, 1}, FlagCase{6, 1}, FlagCase{28, 1},
                       FlagCase{496, 1}, FlagCase{8128, 1}, FlagCase{1, 0},
                       FlagCase{2, 0}, FlagCase{12, 0}, FlagCase{24, 0},
-                      FlagCase{-1, 0}, FlagCase{-6, 0}, FlagCase{INT_MIN, 0}));
+                      FlagCase{-1, 0}, FlagCase{-6, 0}, FlagCase{INT_MIN, 0}),
+    OneNumber<FlagCase>);
 
 // From 65534 up the half no longer fits a 16-bit candidate.
 INSTANTIATE_TEST_SUITE_P(
@@ -170,17 +220,24 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FlagCase{65534, 0}, FlagCase{65535, 0},
                       FlagCase{65536, 0}, FlagCase{33550335, 0},
                       FlagCase{33550336, 1}, FlagCase{33550337, 0},
-                      FlagCase{INT_MAX, 0}));
+                      FlagCase{INT_MAX, 0}),
+    OneNumber<FlagCase>);
 
 struct PowerCase {
+  const char* name;
   double x;
   int e;
   double result;
 };
 
+void PrintTo(const PowerCase& c, std::ostream* out) {
+  *out << "IntegerPower(" << Double(c.x) << ", " << c.e << ") gives "
+       << Double(c.result);
+}
+
 class IntegerPowerTest : public ::testing::TestWithParam<PowerCase> {};
 
-TEST_P(IntegerPowerTest, MultipliesOrTakesTheRoot) {
+TEST_P(IntegerPowerTest, GivesPowerOrRoot) {
   const PowerCase& c = GetParam();
   EXPECT_EQ(IntegerPower(c.x, c.e), c.result);
 }
@@ -188,36 +245,50 @@ TEST_P(IntegerPowerTest, MultipliesOrTakesTheRoot) {
 INSTANTIATE_TEST_SUITE_P(
     Exponents, IntegerPowerTest,
     ::testing::Values(
-        PowerCase{2.0, 0, 1.0}, PowerCase{0.0, 0, 1.0}, PowerCase{2.5, 1, 2.5},
-        PowerCase{2.0, 10, 1024.0}, PowerCase{1.5, 3, 3.375},
-        PowerCase{-8.0, 3, -512.0},
+        PowerCase{"TwoToThe0", 2.0, 0, 1.0},
+        PowerCase{"ZeroToThe0", 0.0, 0, 1.0},
+        PowerCase{"ExponentOne", 2.5, 1, 2.5},
+        PowerCase{"TwoToThe10", 2.0, 10, 1024.0},
+        PowerCase{"OneAndAHalfCubed", 1.5, 3, 3.375},
+        PowerCase{"NegativeBaseCubed", -8.0, 3, -512.0},
         // Each product is rounded on its own.
-        PowerCase{1.1, 3, 1.3310000000000004},
-        PowerCase{2.0, 2000, std::numeric_limits<double>::infinity()},
-        PowerCase{-2.0, 2001, -std::numeric_limits<double>::infinity()},
-        PowerCase{0.5, 2000, 0.0}, PowerCase{1.0, INT_MAX, 1.0},
-        PowerCase{0.0, INT_MAX, 0.0}));
+        PowerCase{"EachProductRounded", 1.1, 3, 1.3310000000000004},
+        PowerCase{"OverflowToInfinity", 2.0, 2000, kInf},
+        PowerCase{"OverflowToMinusInfinity", -2.0, 2001, -kInf},
+        PowerCase{"UnderflowToZero", 0.5, 2000, 0.0},
+        PowerCase{"OneToTheIntMax", 1.0, INT_MAX, 1.0},
+        PowerCase{"ZeroToTheIntMax", 0.0, INT_MAX, 0.0}),
+    ByName{});
 
 // A negative exponent takes the root, not the reciprocal.
 INSTANTIATE_TEST_SUITE_P(
     NegativeExponents, IntegerPowerTest,
-    ::testing::Values(PowerCase{8.0, -3, 2.0}, PowerCase{9.0, -2, 3.0},
-                      PowerCase{5.5, -1, 5.5}, PowerCase{0.0, -1, 0.0},
-                      PowerCase{-8.0, -3, -1.0}, PowerCase{-5.5, -1, -1.0},
-                      PowerCase{3.0, INT_MIN, -1.0},
-                      PowerCase{0.0, INT_MIN, -1.0}));
+    ::testing::Values(PowerCase{"CubeRootOf8", 8.0, -3, 2.0},
+                      PowerCase{"SquareRootOf9", 9.0, -2, 3.0},
+                      PowerCase{"MinusOneGivesX", 5.5, -1, 5.5},
+                      PowerCase{"MinusOneOfZero", 0.0, -1, 0.0},
+                      PowerCase{"RootOfNegativeX", -8.0, -3, -1.0},
+                      PowerCase{"MinusOneOfNegativeX", -5.5, -1, -1.0},
+                      PowerCase{"IntMin", 3.0, INT_MIN, -1.0},
+                      PowerCase{"IntMinOfZero", 0.0, INT_MIN, -1.0}),
+    ByName{});
 
 TEST(IntegerPowerTest, NanBaseGivesNan) {
-  const double nan = std::numeric_limits<double>::quiet_NaN();
-  EXPECT_TRUE(std::isnan(IntegerPower(nan, 2)));
-  EXPECT_TRUE(std::isnan(IntegerPower(nan, INT_MAX)));
+  EXPECT_TRUE(std::isnan(IntegerPower(kNan, 2)));
+  EXPECT_TRUE(std::isnan(IntegerPower(kNan, INT_MAX)));
 }
 
 struct RootCase {
+  const char* name;
   double x;
   int n;
   double root;
 };
+
+void PrintTo(const RootCase& c, std::ostream* out) {
+  *out << "NthRoot(" << Double(c.x) << ", " << c.n << ") gives "
+       << Double(c.root);
+}
 
 class NthRootTest : public ::testing::TestWithParam<RootCase> {};
 
@@ -228,69 +299,81 @@ TEST_P(NthRootTest, GivesTheNewtonEstimate) {
 
 INSTANTIATE_TEST_SUITE_P(
     Roots, NthRootTest,
-    ::testing::Values(RootCase{9.0, 2, 3.0}, RootCase{8.0, 3, 2.0},
-                      RootCase{2.0, 2, 1.414213562373095},
-                      RootCase{27.0, 3, 3.0000000000000013},
-                      RootCase{1.0, 2, 1.000000000000001},
-                      RootCase{16.0, 4, 2.0}, RootCase{5.5, 1, 5.5},
-                      RootCase{std::numeric_limits<double>::infinity(), 1,
-                               std::numeric_limits<double>::infinity()},
-                      RootCase{0.5, 2, 0.70710678118654746},
-                      RootCase{1e-10, 3, 0.00046415888368037632}));
+    ::testing::Values(
+        RootCase{"SquareRootOf9", 9.0, 2, 3.0},
+        RootCase{"CubeRootOf8", 8.0, 3, 2.0},
+        RootCase{"SquareRootOf2", 2.0, 2, 1.414213562373095},
+        RootCase{"CubeRootOf27", 27.0, 3, 3.0000000000000013},
+        RootCase{"SquareRootOf1", 1.0, 2, 1.000000000000001},
+        RootCase{"FourthRootOf16", 16.0, 4, 2.0},
+        RootCase{"DegreeOne", 5.5, 1, 5.5},
+        RootCase{"DegreeOneOfInfinity", kInf, 1, kInf},
+        RootCase{"SquareRootOfAHalf", 0.5, 2, 0.70710678118654746},
+        RootCase{"CubeRootOf1eMinus10", 1e-10, 3, 0.00046415888368037632}),
+    ByName{});
 
 INSTANTIATE_TEST_SUITE_P(
     OutsideTheDomain, NthRootTest,
-    ::testing::Values(RootCase{9.0, 0, -1.0}, RootCase{9.0, -2, -1.0},
-                      RootCase{9.0, INT_MIN, -1.0}, RootCase{-4.0, 2, -1.0},
-                      RootCase{-1e-300, 2, -1.0},
-                      RootCase{-std::numeric_limits<double>::infinity(), 2,
-                               -1.0}));
+    ::testing::Values(RootCase{"DegreeZero", 9.0, 0, -1.0},
+                      RootCase{"NegativeDegree", 9.0, -2, -1.0},
+                      RootCase{"DegreeIntMin", 9.0, INT_MIN, -1.0},
+                      RootCase{"NegativeX", -4.0, 2, -1.0},
+                      RootCase{"TinyNegativeX", -1e-300, 2, -1.0},
+                      RootCase{"MinusInfinity", -kInf, 2, -1.0}),
+    ByName{});
 
 // Newton's first step from 0 would divide 0 by 0.
 INSTANTIATE_TEST_SUITE_P(Zero, NthRootTest,
-                         ::testing::Values(RootCase{0.0, 2, 0.0},
-                                           RootCase{-0.0, 3, 0.0},
-                                           RootCase{0.0, INT_MAX, 0.0}));
+                         ::testing::Values(RootCase{"PlusZero", 0.0, 2, 0.0},
+                                           RootCase{"MinusZero", -0.0, 3, 0.0},
+                                           RootCase{"DegreeIntMax", 0.0,
+                                                    INT_MAX, 0.0}),
+                         ByName{});
 
 // Roots of 2^33 and more: where the estimate goes round a cycle whose steps
 // stay at the spacing of the doubles, the smallest value of the cycle.
 INSTANTIATE_TEST_SUITE_P(
     LargeX, NthRootTest,
-    ::testing::Values(RootCase{8589934592.0, 2, 92681.900023683149},
-                      // Two neighbours in turn: the smaller, whichever of
-                      // them the walk meets first.
-                      RootCase{0x1.0000000026p+997, 7, 0x1.588cea3f108a4p+142},
-                      RootCase{0x1.0000000045p+997, 7, 0x1.588cea3f16802p+142},
-                      RootCase{73786976294838206464.0, 2, 8589934592.0},
-                      RootCase{1e300, 2, 9.9999999999999998e+149},
-                      RootCase{1e300, 5, 9.9999999999999995e+59},
-                      RootCase{1e300, 10, 1e30},
-                      RootCase{DBL_MAX, 2, 1.3407807929942597e+154},
-                      RootCase{DBL_MAX, 3, 5.6438030941223623e+102},
-                      RootCase{DBL_MAX, 10, 6.6906999803886252e+30}));
+    ::testing::Values(
+        RootCase{"SquareRootOf2To33", 8589934592.0, 2, 92681.900023683149},
+        // Two neighbours in turn: the smaller, whichever of them the walk
+        // meets first.
+        RootCase{"CycleOfTwo", 0x1.0000000026p+997, 7, 0x1.588cea3f108a4p+142},
+        RootCase{"CycleOfTwoAgain", 0x1.0000000045p+997, 7,
+                 0x1.588cea3f16802p+142},
+        RootCase{"SquareRootOf2To66", 73786976294838206464.0, 2, 8589934592.0},
+        RootCase{"SquareRootOf1e300", 1e300, 2, 9.9999999999999998e+149},
+        RootCase{"FifthRootOf1e300", 1e300, 5, 9.9999999999999995e+59},
+        RootCase{"TenthRootOf1e300", 1e300, 10, 1e30},
+        RootCase{"SquareRootOfDblMax", DBL_MAX, 2, 1.3407807929942597e+154},
+        RootCase{"CubeRootOfDblMax", DBL_MAX, 3, 5.6438030941223623e+102},
+        RootCase{"TenthRootOfDblMax", DBL_MAX, 10, 6.6906999803886252e+30}),
+    ByName{});
 
 // The tolerance is absolute: a root below it comes out only roughly.
 INSTANTIATE_TEST_SUITE_P(
     TinyX, NthRootTest,
-    ::testing::Values(RootCase{1e-300, 2, 9.5367431640625e-07},
-                      RootCase{1e-20, 3, 1.73659433270043e-06}));
+    ::testing::Values(
+        RootCase{"SquareRootOf1eMinus300", 1e-300, 2, 9.5367431640625e-07},
+        RootCase{"CubeRootOf1eMinus20", 1e-20, 3, 1.73659433270043e-06}),
+    ByName{});
 
 // From far above the root a large degree shrinks the estimate slowly, some
 // 700 * n steps, and none of them is cut.
 INSTANTIATE_TEST_SUITE_P(
     LargeDegree, NthRootTest,
-    ::testing::Values(RootCase{DBL_MAX, 1000, 2.0335493465839125},
-                      RootCase{DBL_MAX, 2000, 1.4260257173642319},
-                      // 1,365,321 and 1,108,369 steps.
-                      RootCase{1e300, 2000, 1.4125375446228985},
-                      RootCase{1e100, 5000, 1.0471285480686894}));
+    ::testing::Values(
+        RootCase{"Degree1000OfDblMax", DBL_MAX, 1000, 2.0335493465839125},
+        RootCase{"Degree2000OfDblMax", DBL_MAX, 2000, 1.4260257173642319},
+        // 1,365,321 and 1,108,369 steps.
+        RootCase{"Degree2000Of1e300", 1e300, 2000, 1.4125375446228985},
+        RootCase{"Degree5000Of1e100", 1e100, 5000, 1.0471285480686894}),
+    ByName{});
 
 TEST(NthRootTest, BreakdownsGiveNan) {
-  const double nan = std::numeric_limits<double>::quiet_NaN();
-  const double inf = std::numeric_limits<double>::infinity();
-  EXPECT_TRUE(std::isnan(NthRoot(nan, 2)));
-  EXPECT_TRUE(std::isnan(NthRoot(nan, 1)));
-  EXPECT_TRUE(std::isnan(NthRoot(inf, 2)));
+  EXPECT_TRUE(std::isnan(NthRoot(kNan, 2)));
+  EXPECT_TRUE(std::isnan(NthRoot(kNan, 1)));
+  EXPECT_TRUE(std::isnan(NthRoot(kInf, 2)));
   // The power of the first estimate underflows to 0.
   EXPECT_TRUE(std::isnan(NthRoot(4.9e-324, 2)));
   EXPECT_TRUE(std::isnan(NthRoot(1e-20, 50)));
@@ -298,17 +381,22 @@ TEST(NthRootTest, BreakdownsGiveNan) {
 }
 
 struct DateCase {
-  int date1;
-  int date2;
+  int a;
+  int b;
   int duration;
 };
 
+void PrintTo(const DateCase& c, std::ostream* out) {
+  *out << "dates " << c.a << " and " << c.b << " are " << c.duration
+       << " apart";
+}
+
 class DateDifferenceTest : public ::testing::TestWithParam<DateCase> {};
 
-TEST_P(DateDifferenceTest, SameDurationInEitherOrder) {
+TEST_P(DateDifferenceTest, SameInEitherOrder) {
   const DateCase& c = GetParam();
-  EXPECT_EQ(DateDifference(&c.date1, &c.date2), c.duration);
-  EXPECT_EQ(DateDifference(&c.date2, &c.date1), c.duration);
+  EXPECT_EQ(DateDifference(&c.a, &c.b), c.duration);
+  EXPECT_EQ(DateDifference(&c.b, &c.a), c.duration);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -328,14 +416,12 @@ INSTANTIATE_TEST_SUITE_P(
                       // 15, and -1 of month -99 in year -9999.
                       DateCase{31000015, 0, 1010015},
                       DateCase{-1999999, 0, 21020007},
-                      DateCase{INT_MAX, INT_MIN, 29077314}));
+                      DateCase{INT_MAX, INT_MIN, 29077314}),
+    BothNumbers<DateCase>);
 
 // ---------------------------------------------------------------------------
 // The defined loops, and the routines that compute their results another way
 // ---------------------------------------------------------------------------
-
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 
 // Doubles compare by their bits: -0.0 is not 0.0, and a NaN must be the
 // same NaN.
@@ -350,11 +436,6 @@ constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
   return ::testing::AssertionFailure() << text;
 }
 
-template <typename Case>
-std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
-  return info.param.name;
-}
-
 // The loops give the values they are known by, so they can be trusted on
 // their own as the measure of the routines.
 TEST(DefinedLoopsTest, SubtractionLoopGivesItsKnownResults) {
@@ -362,12 +443,11 @@ TEST(DefinedLoopsTest, SubtractionLoopGivesItsKnownResults) {
       {10, 5, 1, 5}, {11, 5, 2, 1}, {10, 1, 9, 1},  {5, 5, 0, 5},
       {4, 5, 0, 4},  {0, 5, 0, 0},  {-7, 5, 0, -7}, {100000, 1, -31073, 1}};
   for (const DivisionCase& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c));
     EXPECT_EQ(defined_loops::QuotientBySubtraction(c.dividend, c.divisor),
-              c.quotient)
-        << c.dividend << " and " << c.divisor;
+              c.quotient);
     EXPECT_EQ(defined_loops::RemainderBySubtraction(c.dividend, c.divisor),
-              c.remainder)
-        << c.dividend << " and " << c.divisor;
+              c.remainder);
   }
 }
 
@@ -376,8 +456,8 @@ TEST(DefinedLoopsTest, DoublingLoopGivesItsKnownResults) {
                             {2, 4, 8},    {5, 1, 5},  {5, 0, 5},  {-3, 4, 4},
                             {-3, -4, -3}, {40, 40, 0}};
   for (const PairCase& c : cases) {
-    EXPECT_EQ(defined_loops::DoubleLargerBySmaller(c.a, c.b), c.result)
-        << c.a << " and " << c.b;
+    SCOPED_TRACE(::testing::PrintToString(c));
+    EXPECT_EQ(defined_loops::DoubleLargerBySmaller(c.a, c.b), c.result);
   }
 }
 
@@ -386,13 +466,15 @@ TEST(DefinedLoopsTest, TrialDivisionLoopsGiveTheirKnownResults) {
                              {4, 0}, {6, 0},  {9, 0}, {25, 0}, {0, 1},
                              {1, 1}, {-1, 1}, {-7, 1}};
   for (const FlagCase& c : primes) {
-    EXPECT_EQ(defined_loops::IsPrime(c.n), c.flag) << c.n;
+    SCOPED_TRACE(::testing::PrintToString(c));
+    EXPECT_EQ(defined_loops::IsPrime(c.n), c.flag);
   }
   // The half is summed: 6 = 1 + 2 + 3, while 24 falls short of 1 + ... + 12.
   const FlagCase sums[] = {{0, 1}, {1, 0},  {2, 0},   {12, 0},   {-6, 0},
                            {6, 1}, {28, 1}, {496, 1}, {8128, 1}, {24, 0}};
   for (const FlagCase& c : sums) {
-    EXPECT_EQ(defined_loops::DivisorSumEqualsNumber(c.n), c.flag) << c.n;
+    SCOPED_TRACE(::testing::PrintToString(c));
+    EXPECT_EQ(defined_loops::DivisorSumEqualsNumber(c.n), c.flag);
   }
 }
 
@@ -413,19 +495,20 @@ TEST(DefinedLoopsTest, NewtonLoopGivesItsKnownResults) {
   EXPECT_TRUE(nine.ended);
   EXPECT_EQ(nine.value, 3.0);
   EXPECT_EQ(nine.steps, 5);
-  const RootCase cases[] = {{8.0, 3, 2.0},
-                            {2.0, 2, 1.414213562373095},
-                            {27.0, 3, 3.0000000000000013},
-                            {1.0, 2, 1.000000000000001},
-                            {16.0, 4, 2.0},
-                            {5.5, 1, 5.5},
-                            {9.0, 0, -1.0},
-                            {9.0, -2, -1.0},
-                            {-4.0, 2, -1.0}};
+  const RootCase cases[] = {{"", 8.0, 3, 2.0},
+                            {"", 2.0, 2, 1.414213562373095},
+                            {"", 27.0, 3, 3.0000000000000013},
+                            {"", 1.0, 2, 1.000000000000001},
+                            {"", 16.0, 4, 2.0},
+                            {"", 5.5, 1, 5.5},
+                            {"", 9.0, 0, -1.0},
+                            {"", 9.0, -2, -1.0},
+                            {"", -4.0, 2, -1.0}};
   for (const RootCase& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c));
     const defined_loops::Run run = defined_loops::NthRoot(c.x, c.n, 100);
-    EXPECT_TRUE(run.ended) << c.x << ", " << c.n;
-    EXPECT_EQ(run.value, c.root) << c.x << ", " << c.n;
+    EXPECT_TRUE(run.ended);
+    EXPECT_EQ(run.value, c.root);
     if (c.x > 0.0 && c.n >= 2) {
       EXPECT_TRUE(SameBits(
           run.value, defined_loops::NthRootToEndOrCycle(c.x, c.n, 100).value));
@@ -443,41 +526,46 @@ TEST(DefinedLoopsTest, NewtonLoopNearLargeRootsGoesRoundForEver) {
   EXPECT_EQ(run.value, 0x1p512);
 }
 
-// QuotientBySubtraction and RemainderBySubtraction in closed form.
-struct DivisionArgs {
+// Two ints with a name that says what the pair reaches.
+struct PairArgs {
   const char* name;
-  int dividend;
-  int divisor;
+  int a;
+  int b;
 };
 
-class SubtractionClosedFormTest
-    : public ::testing::TestWithParam<DivisionArgs> {};
+void PrintTo(const PairArgs& c, std::ostream* out) {
+  *out << c.a << " and " << c.b;
+}
+
+// QuotientBySubtraction and RemainderBySubtraction in closed form.
+class SubtractionClosedFormTest : public ::testing::TestWithParam<PairArgs> {
+};
 
 TEST_P(SubtractionClosedFormTest, EqualsTheLoop) {
-  const DivisionArgs& c = GetParam();
-  EXPECT_EQ(QuotientBySubtraction(&c.dividend, &c.divisor),
-            defined_loops::QuotientBySubtraction(c.dividend, c.divisor));
-  EXPECT_EQ(RemainderBySubtraction(&c.dividend, &c.divisor),
-            defined_loops::RemainderBySubtraction(c.dividend, c.divisor));
+  const PairArgs& c = GetParam();
+  EXPECT_EQ(QuotientBySubtraction(&c.a, &c.b),
+            defined_loops::QuotientBySubtraction(c.a, c.b));
+  EXPECT_EQ(RemainderBySubtraction(&c.a, &c.b),
+            defined_loops::RemainderBySubtraction(c.a, c.b));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Branches, SubtractionClosedFormTest,
     ::testing::Values(
-        DivisionArgs{"ExactMultiple", 10, 5}, DivisionArgs{"WithRest", 11, 5},
-        DivisionArgs{"DivisorOne", 10, 1}, DivisionArgs{"EqualToDivisor", 5, 5},
-        DivisionArgs{"OneAboveDivisor", 6, 5},
-        DivisionArgs{"BelowDivisor", 4, 5}, DivisionArgs{"Zero", 0, 5},
-        DivisionArgs{"Negative", -7, 5}, DivisionArgs{"IntMin", INT_MIN, 1},
-        DivisionArgs{"LargestDivisor", INT_MAX, INT_MAX - 1},
-        DivisionArgs{"LargestDividend", INT_MAX, 65536},
-        DivisionArgs{"Count32767", 32768, 1},
-        DivisionArgs{"CountWrapsToMinus32768", 32769, 1},
-        DivisionArgs{"CountWrapsToZero", 65537, 1},
-        DivisionArgs{"CountWrapsToOne", 65538, 1},
-        DivisionArgs{"WrapWithRest", 210002, 3},
-        DivisionArgs{"WrapWithLargeDivisor", INT_MAX, 30000}),
-    CaseName<DivisionArgs>);
+        PairArgs{"ExactMultiple", 10, 5}, PairArgs{"WithRest", 11, 5},
+        PairArgs{"DivisorOne", 10, 1}, PairArgs{"EqualToDivisor", 5, 5},
+        PairArgs{"OneAboveDivisor", 6, 5}, PairArgs{"BelowDivisor", 4, 5},
+        PairArgs{"Zero", 0, 5}, PairArgs{"Negative", -7, 5},
+        PairArgs{"IntMin", INT_MIN, 1},
+        PairArgs{"LargestDivisor", INT_MAX, INT_MAX - 1},
+        PairArgs{"LargestDividend", INT_MAX, 65536},
+        PairArgs{"Count32767", 32768, 1},
+        PairArgs{"CountWrapsToMinus32768", 32769, 1},
+        PairArgs{"CountWrapsToZero", 65537, 1},
+        PairArgs{"CountWrapsToOne", 65538, 1},
+        PairArgs{"WrapWithRest", 210002, 3},
+        PairArgs{"WrapWithLargeDivisor", INT_MAX, 30000}),
+    ByName{});
 
 TEST(SubtractionClosedFormTest, SweepEqualsTheLoop) {
   std::mt19937_64 rng(0x51ab);
@@ -497,12 +585,11 @@ TEST(SubtractionClosedFormTest, SweepEqualsTheLoop) {
     }
     const int a = static_cast<int>(wide);
     const int b = static_cast<int>(divisor);
+    SCOPED_TRACE(::testing::PrintToString(PairArgs{"", a, b}));
     ASSERT_EQ(QuotientBySubtraction(&a, &b),
-              defined_loops::QuotientBySubtraction(a, b))
-        << a << " and " << b;
+              defined_loops::QuotientBySubtraction(a, b));
     ASSERT_EQ(RemainderBySubtraction(&a, &b),
-              defined_loops::RemainderBySubtraction(a, b))
-        << a << " and " << b;
+              defined_loops::RemainderBySubtraction(a, b));
   }
 }
 
@@ -511,6 +598,8 @@ struct NumberArgs {
   const char* name;
   int n;
 };
+
+void PrintTo(const NumberArgs& c, std::ostream* out) { *out << c.n; }
 
 class TrialDivisionShortcutTest : public ::testing::TestWithParam<NumberArgs> {
 };
@@ -538,40 +627,40 @@ INSTANTIATE_TEST_SUITE_P(
         NumberArgs{"Perfect33550336", 33550336}, NumberArgs{"Abundant24", 24},
         NumberArgs{"Abundant720720", 720720},
         NumberArgs{"HalfAbove16Bits", 65534}, NumberArgs{"Odd65535", 65535}),
-    CaseName<NumberArgs>);
+    ByName{});
 
 TEST(TrialDivisionShortcutTest, SweepEqualsTheLoops) {
   std::mt19937_64 rng(0x9e3779b9);
   for (int i = 0; i < 1500; ++i) {
     const int n = static_cast<int>(rng() % 60100) - 100;
-    ASSERT_EQ(IsPrime(&n), defined_loops::IsPrime(n)) << n;
+    SCOPED_TRACE(n);
+    ASSERT_EQ(IsPrime(&n), defined_loops::IsPrime(n));
     ASSERT_EQ(DivisorSumEqualsNumber(&n),
-              defined_loops::DivisorSumEqualsNumber(n))
-        << n;
+              defined_loops::DivisorSumEqualsNumber(n));
   }
 }
 
 // DoubleLargerBySmaller stops doubling once the result is 0.
-class DoublingShortcutTest : public ::testing::TestWithParam<DivisionArgs> {};
+class DoublingShortcutTest : public ::testing::TestWithParam<PairArgs> {};
 
 TEST_P(DoublingShortcutTest, EqualsTheLoop) {
-  const DivisionArgs& c = GetParam();
-  EXPECT_EQ(DoubleLargerBySmaller(&c.dividend, &c.divisor),
-            defined_loops::DoubleLargerBySmaller(c.dividend, c.divisor));
+  const PairArgs& c = GetParam();
+  EXPECT_EQ(DoubleLargerBySmaller(&c.a, &c.b),
+            defined_loops::DoubleLargerBySmaller(c.a, c.b));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Branches, DoublingShortcutTest,
-    ::testing::Values(DivisionArgs{"SmallerIsOne", 5, 1},
-                      DivisionArgs{"SmallerIsNegative", -3, 4},
-                      DivisionArgs{"LargerIsZero", 0, -5},
-                      DivisionArgs{"OneDoubling", 7, 2},
-                      DivisionArgs{"LastBitLeft", 33, 32},
-                      DivisionArgs{"ZeroAtTheLastDoubling", 33, 33},
-                      DivisionArgs{"ZeroHalfWay", 40, 40},
-                      DivisionArgs{"ZeroLongBeforeTheEnd", 100000, 70000},
-                      DivisionArgs{"BothIntMin", INT_MIN, INT_MIN}),
-    CaseName<DivisionArgs>);
+    ::testing::Values(PairArgs{"SmallerIsOne", 5, 1},
+                      PairArgs{"SmallerIsNegative", -3, 4},
+                      PairArgs{"LargerIsZero", 0, -5},
+                      PairArgs{"OneDoubling", 7, 2},
+                      PairArgs{"LastBitLeft", 33, 32},
+                      PairArgs{"ZeroAtTheLastDoubling", 33, 33},
+                      PairArgs{"ZeroHalfWay", 40, 40},
+                      PairArgs{"ZeroLongBeforeTheEnd", 100000, 70000},
+                      PairArgs{"BothIntMin", INT_MIN, INT_MIN}),
+    ByName{});
 
 TEST(DoublingShortcutTest, SweepEqualsTheLoop) {
   std::mt19937_64 rng(0xd0b1e);
@@ -580,9 +669,9 @@ TEST(DoublingShortcutTest, SweepEqualsTheLoop) {
     // Mostly the first few dozen doublings, where the bits run out.
     const int b = i % 10 == 0 ? static_cast<int>(rng() % 100000)
                               : static_cast<int>(rng() % 80) - 10;
+    SCOPED_TRACE(::testing::PrintToString(PairArgs{"", a, b}));
     ASSERT_EQ(DoubleLargerBySmaller(&a, &b),
-              defined_loops::DoubleLargerBySmaller(a, b))
-        << a << " and " << b;
+              defined_loops::DoubleLargerBySmaller(a, b));
   }
 }
 
@@ -592,6 +681,10 @@ struct PowerArgs {
   double x;
   int e;
 };
+
+void PrintTo(const PowerArgs& c, std::ostream* out) {
+  *out << "IntegerPower(" << Double(c.x) << ", " << c.e << ")";
+}
 
 class PowerShortcutTest : public ::testing::TestWithParam<PowerArgs> {};
 
@@ -624,7 +717,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PowerArgs{"RootOfPositive", 8.0, -3},
                       PowerArgs{"RootOfNegative", -8.0, -3},
                       PowerArgs{"MostNegativeExponent", 3.0, INT_MIN}),
-    CaseName<PowerArgs>);
+    ByName{});
 
 TEST(PowerShortcutTest, SweepEqualsTheLoop) {
   std::mt19937_64 rng(0xb0b);
@@ -643,9 +736,9 @@ TEST(PowerShortcutTest, SweepEqualsTheLoop) {
         break;
     }
     const int e = static_cast<int>(rng() % 3000);
+    SCOPED_TRACE(::testing::PrintToString(PowerArgs{"", x, e}));
     ASSERT_TRUE(SameBits(defined_loops::PowerByMultiplication(x, e),
-                         IntegerPower(x, e)))
-        << "exponent " << e;
+                         IntegerPower(x, e)));
   }
 }
 
@@ -656,9 +749,15 @@ struct RootArgs {
   int n;
 };
 
+void PrintTo(const RootArgs& c, std::ostream* out) {
+  *out << "NthRoot(" << Double(c.x) << ", " << c.n << ")";
+}
+
 class NewtonShortcutTest : public ::testing::TestWithParam<RootArgs> {};
 
-TEST_P(NewtonShortcutTest, EqualsTheLoopOrTheSmallestOfItsCycle) {
+// A walk that ends gives its last estimate; one that goes round a cycle,
+// the smallest value of the cycle.
+TEST_P(NewtonShortcutTest, EqualsTheLoop) {
   const RootArgs& c = GetParam();
   const defined_loops::Run run =
       c.x > 0.0 && c.n >= 2
@@ -684,6 +783,8 @@ INSTANTIATE_TEST_SUITE_P(
         RootArgs{"FarAbove", 0x1p200, 2}, RootArgs{"LongWalk", DBL_MAX, 100},
         RootArgs{"LongWalkBelowTwo", 3.0, 40},
         RootArgs{"BelowTwoToThe56", 0x1p-60, 3},
+        // Passes estimates from 0.5 to 1, where the power still counts.
+        RootArgs{"PowerCountsBelowOne", 0x1.8b382bf0e9aa1p-56, 3},
         // The power underflows to 0 and the estimate to infinity.
         RootArgs{"SubnormalX", 4.9e-324, 3},
         RootArgs{"PowerUnderflows", 1e-20, 50}, RootArgs{"InfiniteX", kInf, 2},
@@ -695,9 +796,9 @@ INSTANTIATE_TEST_SUITE_P(
         RootArgs{"CycleOfTwoAgain", 0x1.0000000045p+997, 7},
         RootArgs{"RootOfDblMax", DBL_MAX, 2},
         RootArgs{"JustAbove2To33", 0x1p+67, 2}),
-    CaseName<RootArgs>);
+    ByName{});
 
-TEST(NewtonShortcutTest, SweepEqualsTheLoopOrTheSmallestOfItsCycle) {
+TEST(NewtonShortcutTest, SweepEqualsTheLoop) {
   std::mt19937_64 rng(0x2007);
   for (int i = 0; i < 2000; ++i) {
     // Every positive finite double is as likely, so every binade is as
@@ -707,9 +808,8 @@ TEST(NewtonShortcutTest, SweepEqualsTheLoopOrTheSmallestOfItsCycle) {
     const defined_loops::Run run =
         defined_loops::NthRootToEndOrCycle(x, n, 100000);
     ASSERT_NE(run.steps, -1);
-    char where[64];
-    std::snprintf(where, sizeof where, "x = %a, n = %d", x, n);
-    ASSERT_TRUE(SameBits(run.value, NthRoot(x, n))) << where;
+    SCOPED_TRACE(::testing::PrintToString(RootArgs{"", x, n}));
+    ASSERT_TRUE(SameBits(run.value, NthRoot(x, n)));
   }
 }
 

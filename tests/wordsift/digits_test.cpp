@@ -1,11 +1,27 @@
 #include <wordsift/digits.h>
 
 #include <climits>
+#include <cstdint>
 #include <cstring>
+#include <ostream>
+#include <random>
+#include <string>
 
 #include <gtest/gtest.h>
 
+#include "wordsift_case_names.h"
+#include "wordsift_loops.h"
+
 namespace {
+
+using wordsift_cases::Number;
+using wordsift_cases::Quoted;
+
+// Names a case of two ints by both: 12And34, IntMinAnd5.
+template <typename Case>
+std::string BothNumbers(const ::testing::TestParamInfo<Case>& info) {
+  return Number(info.param.n) + "And" + Number(info.param.m);
+}
 
 // One table for the routines that map one number to one int.
 struct UnaryCase {
@@ -15,72 +31,92 @@ struct UnaryCase {
   int expected;
 };
 
-class UnaryDigitRoutineTest : public ::testing::TestWithParam<UnaryCase> {};
+void PrintTo(const UnaryCase& c, std::ostream* out) {
+  *out << c.routine_name << "(" << c.n << ") gives " << c.expected;
+}
 
-TEST_P(UnaryDigitRoutineTest, GivesTheWalkResult) {
+// Names a case by its number, for a suite of one routine: Of120.
+std::string OfNumber(const ::testing::TestParamInfo<UnaryCase>& info) {
+  return "Of" + Number(info.param.n);
+}
+
+// Names a case by its routine and number: EvenDigitSumOf123456.
+std::string RoutineOfNumber(const ::testing::TestParamInfo<UnaryCase>& info) {
+  return info.param.routine_name + OfNumber(info);
+}
+
+#define ROUTINE(name) #name, name
+
+class DigitWalkTest : public ::testing::TestWithParam<UnaryCase> {};
+
+TEST_P(DigitWalkTest, GivesTheWalkResult) {
   const UnaryCase& c = GetParam();
   const int n = c.n;
-  EXPECT_EQ(c.routine(&n), c.expected) << c.routine_name << "(" << c.n << ")";
+  EXPECT_EQ(c.routine(&n), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    DigitCount, UnaryDigitRoutineTest,
-    ::testing::Values(UnaryCase{"DigitCount", DigitCount, 0, 0},
-                      UnaryCase{"DigitCount", DigitCount, 7, 1},
-                      UnaryCase{"DigitCount", DigitCount, 10, 2},
-                      UnaryCase{"DigitCount", DigitCount, 100, 3},
-                      UnaryCase{"DigitCount", DigitCount, INT_MAX, 10},
-                      UnaryCase{"DigitCount", DigitCount, -5, 0},
-                      UnaryCase{"DigitCount", DigitCount, INT_MIN, 0}));
+    DigitCount, DigitWalkTest,
+    ::testing::Values(UnaryCase{ROUTINE(DigitCount), 0, 0},
+                      UnaryCase{ROUTINE(DigitCount), 7, 1},
+                      UnaryCase{ROUTINE(DigitCount), 10, 2},
+                      UnaryCase{ROUTINE(DigitCount), 100, 3},
+                      UnaryCase{ROUTINE(DigitCount), INT_MAX, 10},
+                      UnaryCase{ROUTINE(DigitCount), -5, 0},
+                      UnaryCase{ROUTINE(DigitCount), INT_MIN, 0}),
+    OfNumber);
 
 INSTANTIATE_TEST_SUITE_P(
-    DigitSums, UnaryDigitRoutineTest,
-    ::testing::Values(UnaryCase{"DigitSum", DigitSum, 123456, 21},
-                      UnaryCase{"EvenDigitSum", EvenDigitSum, 123456, 12},
-                      UnaryCase{"OddDigitSum", OddDigitSum, 123456, 9},
-                      UnaryCase{"DigitSum", DigitSum, INT_MAX, 46},
-                      UnaryCase{"EvenDigitSum", EvenDigitSum, INT_MAX, 28},
-                      UnaryCase{"OddDigitSum", OddDigitSum, INT_MAX, 18},
-                      UnaryCase{"DigitSum", DigitSum, 0, 0},
-                      UnaryCase{"EvenDigitSum", EvenDigitSum, 0, 0},
-                      UnaryCase{"OddDigitSum", OddDigitSum, 0, 0},
-                      UnaryCase{"DigitSum", DigitSum, -5, 0},
-                      UnaryCase{"EvenDigitSum", EvenDigitSum, -24, 0},
-                      UnaryCase{"OddDigitSum", OddDigitSum, -5, 0}));
+    DigitSums, DigitWalkTest,
+    ::testing::Values(UnaryCase{ROUTINE(DigitSum), 123456, 21},
+                      UnaryCase{ROUTINE(EvenDigitSum), 123456, 12},
+                      UnaryCase{ROUTINE(OddDigitSum), 123456, 9},
+                      UnaryCase{ROUTINE(DigitSum), INT_MAX, 46},
+                      UnaryCase{ROUTINE(EvenDigitSum), INT_MAX, 28},
+                      UnaryCase{ROUTINE(OddDigitSum), INT_MAX, 18},
+                      UnaryCase{ROUTINE(DigitSum), 0, 0},
+                      UnaryCase{ROUTINE(EvenDigitSum), 0, 0},
+                      UnaryCase{ROUTINE(OddDigitSum), 0, 0},
+                      UnaryCase{ROUTINE(DigitSum), -5, 0},
+                      UnaryCase{ROUTINE(EvenDigitSum), -24, 0},
+                      UnaryCase{ROUTINE(OddDigitSum), -5, 0}),
+    RoutineOfNumber);
 
 INSTANTIATE_TEST_SUITE_P(
-    ReverseDigits, UnaryDigitRoutineTest,
+    ReverseDigits, DigitWalkTest,
     ::testing::Values(
-        UnaryCase{"ReverseDigits", ReverseDigits, 123, 321},
-        UnaryCase{"ReverseDigits", ReverseDigits, 7, 7},
-        UnaryCase{"ReverseDigits", ReverseDigits, 120, 21},
-        UnaryCase{"ReverseDigits", ReverseDigits, 100, 1},
-        UnaryCase{"ReverseDigits", ReverseDigits, 0, 0},
-        UnaryCase{"ReverseDigits", ReverseDigits, -5, 0},
-        UnaryCase{"ReverseDigits", ReverseDigits, INT_MIN, 0},
-        UnaryCase{"ReverseDigits", ReverseDigits, 1463847412, 2147483641},
+        UnaryCase{ROUTINE(ReverseDigits), 123, 321},
+        UnaryCase{ROUTINE(ReverseDigits), 7, 7},
+        UnaryCase{ROUTINE(ReverseDigits), 120, 21},
+        UnaryCase{ROUTINE(ReverseDigits), 100, 1},
+        UnaryCase{ROUTINE(ReverseDigits), 0, 0},
+        UnaryCase{ROUTINE(ReverseDigits), -5, 0},
+        UnaryCase{ROUTINE(ReverseDigits), INT_MIN, 0},
+        UnaryCase{ROUTINE(ReverseDigits), 1463847412, 2147483641},
         // 7463847412 and 3000000001 wrap modulo 2^32.
-        UnaryCase{"ReverseDigits", ReverseDigits, INT_MAX, -1126087180},
-        UnaryCase{"ReverseDigits", ReverseDigits, 1000000003, -1294967295}));
+        UnaryCase{ROUTINE(ReverseDigits), INT_MAX, -1126087180},
+        UnaryCase{ROUTINE(ReverseDigits), 1000000003, -1294967295}),
+    OfNumber);
 
 INSTANTIATE_TEST_SUITE_P(
-    KeepDigits, UnaryDigitRoutineTest,
+    KeepDigits, DigitWalkTest,
     ::testing::Values(
-        UnaryCase{"KeepEvenDigits", KeepEvenDigits, 1234, 24},
-        UnaryCase{"KeepEvenDigits", KeepEvenDigits, 2468, 2468},
-        UnaryCase{"KeepEvenDigits", KeepEvenDigits, 1020, 2},
-        UnaryCase{"KeepEvenDigits", KeepEvenDigits, 102, 2},
-        UnaryCase{"KeepEvenDigits", KeepEvenDigits, 1357, 0},
-        UnaryCase{"KeepEvenDigits", KeepEvenDigits, 0, 0},
-        UnaryCase{"KeepEvenDigits", KeepEvenDigits, -24, 0},
-        UnaryCase{"KeepOddDigits", KeepOddDigits, 1234, 13},
-        UnaryCase{"KeepOddDigits", KeepOddDigits, 105, 15},
-        UnaryCase{"KeepOddDigits", KeepOddDigits, 2468, 0},
-        UnaryCase{"KeepOddDigits", KeepOddDigits, -13, 0},
+        UnaryCase{ROUTINE(KeepEvenDigits), 1234, 24},
+        UnaryCase{ROUTINE(KeepEvenDigits), 2468, 2468},
+        UnaryCase{ROUTINE(KeepEvenDigits), 1020, 2},
+        UnaryCase{ROUTINE(KeepEvenDigits), 102, 2},
+        UnaryCase{ROUTINE(KeepEvenDigits), 1357, 0},
+        UnaryCase{ROUTINE(KeepEvenDigits), 0, 0},
+        UnaryCase{ROUTINE(KeepEvenDigits), -24, 0},
+        UnaryCase{ROUTINE(KeepOddDigits), 1234, 13},
+        UnaryCase{ROUTINE(KeepOddDigits), 105, 15},
+        UnaryCase{ROUTINE(KeepOddDigits), 2468, 0},
+        UnaryCase{ROUTINE(KeepOddDigits), -13, 0},
         // The reversed digits 8888888802 and 9999999991 wrap in the 32-bit
         // accumulator before the reversal.
-        UnaryCase{"KeepEvenDigits", KeepEvenDigits, 2088888888, 12459892},
-        UnaryCase{"KeepOddDigits", KeepOddDigits, 1999999999, 1345665549}));
+        UnaryCase{ROUTINE(KeepEvenDigits), 2088888888, 12459892},
+        UnaryCase{ROUTINE(KeepOddDigits), 1999999999, 1345665549}),
+    RoutineOfNumber);
 
 struct HasDigitCase {
   int n;
@@ -88,9 +124,18 @@ struct HasDigitCase {
   short unsigned int flag;
 };
 
+void PrintTo(const HasDigitCase& c, std::ostream* out) {
+  *out << "digit " << c.d << " in " << c.n << " gives " << c.flag;
+}
+
+// 123Digit2, Minus12Digit1.
+std::string NumberAndDigit(const ::testing::TestParamInfo<HasDigitCase>& info) {
+  return Number(info.param.n) + "Digit" + Number(info.param.d);
+}
+
 class NumberHasDigitTest : public ::testing::TestWithParam<HasDigitCase> {};
 
-TEST_P(NumberHasDigitTest, MatchesOnlyDigitsOfPositiveNumbers) {
+TEST_P(NumberHasDigitTest, MatchesDigitsOfPositives) {
   const HasDigitCase& c = GetParam();
   const int n = c.n;
   EXPECT_EQ(NumberHasDigit(&n, c.d), c.flag);
@@ -103,13 +148,18 @@ INSTANTIATE_TEST_SUITE_P(Digits, NumberHasDigitTest,
                                            HasDigitCase{0, 0, 0},
                                            HasDigitCase{-12, 1, 0},
                                            HasDigitCase{7, 17, 0},
-                                           HasDigitCase{7, -7, 0}));
+                                           HasDigitCase{7, -7, 0}),
+                         NumberAndDigit);
 
 struct PairCase {
   int n;
   int m;
   int expected;
 };
+
+void PrintTo(const PairCase& c, std::ostream* out) {
+  *out << c.n << " and " << c.m << " give " << c.expected;
+}
 
 class NumbersShareDigitTest : public ::testing::TestWithParam<PairCase> {};
 
@@ -131,7 +181,8 @@ INSTANTIATE_TEST_SUITE_P(Pairs, NumbersShareDigitTest,
                                            PairCase{0, 5, 0},
                                            PairCase{5, 0, 0},
                                            PairCase{-15, 5, 0},
-                                           PairCase{15, -5, 0}));
+                                           PairCase{15, -5, 0}),
+                         BothNumbers<PairCase>);
 
 class JoinNumbersTest : public ::testing::TestWithParam<PairCase> {};
 
@@ -154,7 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PairCase{123456, 78901, -539222987},
                       PairCase{INT_MIN, 5, 5},
                       PairCase{INT_MAX, INT_MAX, 737418239},
-                      PairCase{INT_MIN, INT_MIN, 0}));
+                      PairCase{INT_MIN, INT_MIN, 0}),
+    BothNumbers<PairCase>);
 
 struct BaseCase {
   int b;
@@ -162,14 +214,22 @@ struct BaseCase {
   int expected;
 };
 
+void PrintTo(const BaseCase& c, std::ostream* out) {
+  *out << "numeral " << c.v << " in base " << c.b << " gives " << c.expected;
+}
+
+// Base2Of101, BaseMinus1Of111, Base3OfMinus1.
+std::string BaseAndNumeral(const ::testing::TestParamInfo<BaseCase>& info) {
+  return "Base" + Number(info.param.b) + "Of" + Number(info.param.v);
+}
+
 class BaseDigitsToDecimalTest : public ::testing::TestWithParam<BaseCase> {};
 
-TEST_P(BaseDigitsToDecimalTest, WeightsDigitsByA16BitPlaceValue) {
+TEST_P(BaseDigitsToDecimalTest, Uses16BitPlaceValues) {
   const BaseCase& c = GetParam();
   const int b = c.b;
   const int v = c.v;
-  EXPECT_EQ(BaseDigitsToDecimal(&b, &v), c.expected)
-      << "base " << c.b << ", numeral " << c.v;
+  EXPECT_EQ(BaseDigitsToDecimal(&b, &v), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -189,25 +249,35 @@ INSTANTIATE_TEST_SUITE_P(
                       BaseCase{10, INT_MIN, 655360},
                       // Place values of extreme bases wrap without overflow.
                       BaseCase{INT_MAX, 11, 65536},
-                      BaseCase{INT_MIN, 11, 1}));
+                      BaseCase{INT_MIN, 11, 1}),
+    BaseAndNumeral);
 
 struct TextCase {
   int n;
   const char* text;
 };
 
+void PrintTo(const TextCase& c, std::ostream* out) {
+  *out << c.n << " gives " << Quoted(c.text);
+}
+
 class NumberToTextTest : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(NumberToTextTest, WritesAllDigitsIntoTheClearedBuffer) {
   const TextCase& c = GetParam();
   const int n = c.n;
-  char a[100];
-  std::memset(a, 'X', sizeof a);
+  // The buffer of 100 characters between two guard bytes, which show a
+  // write outside it.
+  char guarded[102];
+  std::memset(guarded, 'X', sizeof guarded);
+  char* a = guarded + 1;
   EXPECT_EQ(NumberToText(&n, a), a);
   EXPECT_STREQ(a, c.text);
-  for (std::size_t i = std::strlen(c.text); i < sizeof a; ++i) {
+  for (std::size_t i = std::strlen(c.text); i < 100; ++i) {
     EXPECT_EQ(a[i], '\0') << "index " << i;
   }
+  EXPECT_EQ(guarded[0], 'X');
+  EXPECT_EQ(guarded[101], 'X');
 }
 
 INSTANTIATE_TEST_SUITE_P(Numbers, NumberToTextTest,
@@ -219,6 +289,40 @@ INSTANTIATE_TEST_SUITE_P(Numbers, NumberToTextTest,
                                            TextCase{INT_MAX, "2147483647"},
                                            TextCase{0, ""},
                                            TextCase{-5, ""},
-                                           TextCase{INT_MIN, ""}));
+                                           TextCase{INT_MIN, ""}),
+                         [](const ::testing::TestParamInfo<TextCase>& info) {
+                           return Number(info.param.n);
+                         });
+
+// The routines whose walks share a helper or stop early give the results of
+// the walks as defined, on numbers of every length and sign, with every
+// digit as the one looked for.
+TEST(DigitWalkTest, SweepEqualsTheDefinedWalks) {
+  std::mt19937_64 rng(0xd191);
+  for (int i = 0; i < 3000; ++i) {
+    // Numbers of 1 to 10 digits, some of them negative; a second number of
+    // up to five digits, so that shared digits are neither rare nor
+    // certain; and every digit, and one below and one above, looked for.
+    std::uint64_t limit = 10;
+    for (int k = 0; k < i % 10; ++k) {
+      limit *= 10;
+    }
+    const auto magnitude = static_cast<int>(
+        rng() % (limit < 2147483648u ? limit : 2147483648u));
+    const int n = i % 7 == 0 ? -magnitude : magnitude;
+    const int m = static_cast<int>(rng() % 100000) - 1000;
+    const int d = static_cast<int>(rng() % 12) - 1;
+    SCOPED_TRACE("n = " + std::to_string(n) + ", m = " + std::to_string(m) +
+                 ", d = " + std::to_string(d));
+    ASSERT_EQ(DigitSum(&n), defined_loops::DigitSum(n, -1));
+    ASSERT_EQ(EvenDigitSum(&n), defined_loops::DigitSum(n, 0));
+    ASSERT_EQ(OddDigitSum(&n), defined_loops::DigitSum(n, 1));
+    ASSERT_EQ(ReverseDigits(&n), defined_loops::ReverseDigits(n));
+    ASSERT_EQ(KeepEvenDigits(&n), defined_loops::KeepDigits(n, 0));
+    ASSERT_EQ(KeepOddDigits(&n), defined_loops::KeepDigits(n, 1));
+    ASSERT_EQ(NumberHasDigit(&n, d), defined_loops::NumberHasDigit(n, d));
+    ASSERT_EQ(NumbersShareDigit(&n, &m), defined_loops::NumbersShareDigit(n, m));
+  }
+}
 
 }  // namespace

@@ -2,13 +2,34 @@
 
 #include <cstdio>
 #include <cstring>
+#include <ostream>
+#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include <wordsift/words.h>
 
+#include "wordsift_case_names.h"
+#include "wordsift_loops.h"
+
 namespace {
+
+using wordsift_cases::ByName;
+using wordsift_cases::Quoted;
+using wordsift_cases::TextName;
+
+// The byte that fills a buffer before a routine writes into it, so that a
+// write past the text shows.
+constexpr char kFiller = 'X';
+
+// Expects buffer[from] up to, not including, buffer[to] to hold the filler
+// still.
+void ExpectUntouched(const char* buffer, std::size_t from, std::size_t to) {
+  for (std::size_t i = from; i < to; ++i) {
+    EXPECT_EQ(buffer[i], kFiller) << "index " << i;
+  }
+}
 
 TEST(LastCharPointerTest, PointsAtTheLastCharacter) {
   const char text[] = "abc";
@@ -28,6 +49,11 @@ struct RunCase {
   char run_char;  // '#' when nothing is written
 };
 
+void PrintTo(const RunCase& c, std::ostream* out) {
+  *out << Quoted(c.text) << " gives " << c.length << " with '" << c.run_char
+       << "'";
+}
+
 class LongestRunTest : public ::testing::TestWithParam<RunCase> {};
 
 TEST_P(LongestRunTest, FindsTheLeftmostLongestRun) {
@@ -46,13 +72,22 @@ INSTANTIATE_TEST_SUITE_P(
                       RunCase{"abaaa", 3, 'a'},
                       RunCase{"abc", 1, '#'},
                       RunCase{"x", 1, '#'},
-                      RunCase{"", 1, '#'}));
+                      RunCase{"", 1, '#'}),
+    [](const ::testing::TestParamInfo<RunCase>& info) {
+      return TextName(info.param.text);
+    });
 
 struct CountCase {
+  const char* name;
   const char* text;
   const char* pattern;
   int count;
 };
+
+void PrintTo(const CountCase& c, std::ostream* out) {
+  *out << Quoted(c.pattern) << " in " << Quoted(c.text) << " gives "
+       << c.count;
+}
 
 class CountOccurrencesTest : public ::testing::TestWithParam<CountCase> {};
 
@@ -66,24 +101,32 @@ TEST_P(CountOccurrencesTest, CountsLikeRemoveWord) {
 
 INSTANTIATE_TEST_SUITE_P(
     Patterns, CountOccurrencesTest,
-    ::testing::Values(CountCase{"aaaa", "aa", 2},
-                      CountCase{"aaa", "aa", 1},
-                      CountCase{"abab", "aba", 1},  // no overlap
-                      CountCase{"scatter cat", "cat", 2},
+    ::testing::Values(CountCase{"TwoInARow", "aaaa", "aa", 2},
+                      CountCase{"OneAndARest", "aaa", "aa", 1},
+                      CountCase{"NoOverlap", "abab", "aba", 1},
+                      CountCase{"InsideLongerWords", "scatter cat", "cat", 2},
                       // A pattern of one character, found past the start.
-                      CountCase{"banana", "a", 3},
-                      CountCase{"xxab", "abc", 0},  // runs into the end
-                      CountCase{"The the", "the", 1},
-                      CountCase{"", "a", 0},
-                      CountCase{"abc", "", 0},  // an empty pattern ends
-                      CountCase{"", "", 0}));
+                      CountCase{"OneCharacter", "banana", "a", 3},
+                      CountCase{"RunsIntoTheEnd", "xxab", "abc", 0},
+                      CountCase{"CaseSensitive", "The the", "the", 1},
+                      CountCase{"EmptyText", "", "a", 0},
+                      CountCase{"EmptyPatternEnds", "abc", "", 0},
+                      CountCase{"BothEmpty", "", "", 0}),
+    ByName{});
 
 struct OrderCase {
+  const char* name;
   const char* first;
   const char* second;
   short unsigned int rises_falls;
   short unsigned int falls_rises;
 };
+
+void PrintTo(const OrderCase& c, std::ostream* out) {
+  *out << Quoted(c.first) << " and " << Quoted(c.second)
+       << ": FirstRisesSecondFalls " << c.rises_falls
+       << ", FirstFallsSecondRises " << c.falls_rises;
+}
 
 class OrderChecksTest : public ::testing::TestWithParam<OrderCase> {};
 
@@ -95,20 +138,21 @@ TEST_P(OrderChecksTest, ComparesAsSignedCharacters) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pairs, OrderChecksTest,
-    ::testing::Values(OrderCase{"abc", "zyx", 1, 0},
-                      OrderCase{"cba", "xyz", 0, 1},
-                      OrderCase{"aab", "zzy", 1, 0},
-                      OrderCase{"aa", "bb", 1, 1},
-                      OrderCase{"", "", 1, 1},
-                      OrderCase{"ac", "bd", 0, 0},
-                      OrderCase{"ca", "db", 0, 0},
+    ::testing::Values(OrderCase{"RisesThenFalls", "abc", "zyx", 1, 0},
+                      OrderCase{"FallsThenRises", "cba", "xyz", 0, 1},
+                      OrderCase{"EqualNeighbours", "aab", "zzy", 1, 0},
+                      OrderCase{"BothConstant", "aa", "bb", 1, 1},
+                      OrderCase{"BothEmpty", "", "", 1, 1},
+                      OrderCase{"BothRise", "ac", "bd", 0, 0},
+                      OrderCase{"BothFall", "ca", "db", 0, 0},
                       // A fault early in the text is not undone by later
                       // pairs in order.
-                      OrderCase{"bac", "", 0, 0},
+                      OrderCase{"EarlyFaultStays", "bac", "", 0, 0},
                       // Code 233 is below every code from 0 to 127.
-                      OrderCase{"\xE9" "a", "", 1, 0},
-                      OrderCase{"a" "\xE9", "x", 0, 1},
-                      OrderCase{"", "\x01" "\xE9", 1, 0}));
+                      OrderCase{"Code233ThenA", "\xE9" "a", "", 1, 0},
+                      OrderCase{"AThenCode233", "a" "\xE9", "x", 0, 1},
+                      OrderCase{"Code1ThenCode233", "", "\x01" "\xE9", 1, 0}),
+    ByName{});
 
 struct SplitCase {
   const char* text;
@@ -116,26 +160,35 @@ struct SplitCase {
   const char* odd_chars;
 };
 
+void PrintTo(const SplitCase& c, std::ostream* out) {
+  *out << Quoted(c.text) << " gives " << Quoted(c.even_chars) << " and "
+       << Quoted(c.odd_chars);
+}
+
 class SplitEvenOddTest : public ::testing::TestWithParam<SplitCase> {};
 
 TEST_P(SplitEvenOddTest, TerminatesBothHalvesAndWritesNoFurther) {
   const SplitCase& c = GetParam();
   char even_chars[8];
   char odd_chars[8];
-  std::memset(even_chars, 'X', sizeof even_chars);
-  std::memset(odd_chars, 'X', sizeof odd_chars);
+  std::memset(even_chars, kFiller, sizeof even_chars);
+  std::memset(odd_chars, kFiller, sizeof odd_chars);
   SplitEvenOdd(c.text, even_chars, odd_chars);
   EXPECT_STREQ(even_chars, c.even_chars);
   EXPECT_STREQ(odd_chars, c.odd_chars);
-  EXPECT_EQ(even_chars[std::strlen(c.even_chars) + 1], 'X');
-  EXPECT_EQ(odd_chars[std::strlen(c.odd_chars) + 1], 'X');
+  ExpectUntouched(even_chars, std::strlen(c.even_chars) + 1,
+                  sizeof even_chars);
+  ExpectUntouched(odd_chars, std::strlen(c.odd_chars) + 1, sizeof odd_chars);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, SplitEvenOddTest,
                          ::testing::Values(SplitCase{"azbycx", "abc", "zyx"},
                                            SplitCase{"abcde", "ace", "bd"},
                                            SplitCase{"a", "a", ""},
-                                           SplitCase{"", "", ""}));
+                                           SplitCase{"", "", ""}),
+                         [](const ::testing::TestParamInfo<SplitCase>& info) {
+                           return TextName(info.param.text);
+                         });
 
 constexpr const char* kRises = "Memuyan Le Serugin\n";
 constexpr const char* kBoth = "Memuyan Le Serugin\nMemuyan Le Serugin Hafuh\n";
@@ -143,15 +196,21 @@ constexpr const char* kFalls = "Memuyan Le Serugin Hafuh\n";
 constexpr const char* kNeither = "Lo Memuyan\n";
 
 struct ReportCase {
+  const char* name;
   const char* text;
   const char* even_chars;
   const char* odd_chars;
   const char* printed;
 };
 
+void PrintTo(const ReportCase& c, std::ostream* out) {
+  *out << Quoted(c.text) << " splits into " << Quoted(c.even_chars) << " and "
+       << Quoted(c.odd_chars) << " and prints " << Quoted(c.printed);
+}
+
 class ReportEvenOddOrderTest : public ::testing::TestWithParam<ReportCase> {};
 
-TEST_P(ReportEvenOddOrderTest, PrintsTheMessagesAndLeavesTheHalves) {
+TEST_P(ReportEvenOddOrderTest, PrintsAndLeavesTheHalves) {
   const ReportCase& c = GetParam();
   char even_chars[100];
   char odd_chars[100];
@@ -167,43 +226,51 @@ TEST_P(ReportEvenOddOrderTest, PrintsTheMessagesAndLeavesTheHalves) {
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, ReportEvenOddOrderTest,
-    ::testing::Values(ReportCase{"azbycx", "abc", "zyx", kRises},
-                      ReportCase{"cxbyaz", "cba", "xyz", kFalls},
-                      ReportCase{"azazby", "aab", "zzy", kRises},
-                      ReportCase{"abab", "aa", "bb", kBoth},
-                      ReportCase{"abcd", "ac", "bd", kNeither},
-                      ReportCase{"aabb", "ab", "ab", kNeither},
-                      ReportCase{"", "", "", kBoth},
-                      ReportCase{"x", "x", "", kBoth},
-                      ReportCase{"xy", "x", "y", kBoth},
-                      // Code 233 counts as smaller than 'a'.
-                      ReportCase{"ax\xE9", "a\xE9", "x", kFalls}));
+    ::testing::Values(
+        ReportCase{"azbycx", "azbycx", "abc", "zyx", kRises},
+        ReportCase{"cxbyaz", "cxbyaz", "cba", "xyz", kFalls},
+        ReportCase{"azazby", "azazby", "aab", "zzy", kRises},
+        ReportCase{"abab", "abab", "aa", "bb", kBoth},
+        ReportCase{"abcd", "abcd", "ac", "bd", kNeither},
+        ReportCase{"aabb", "aabb", "ab", "ab", kNeither},
+        ReportCase{"Empty", "", "", "", kBoth},
+        ReportCase{"x", "x", "x", "", kBoth},
+        ReportCase{"xy", "xy", "x", "y", kBoth},
+        // Code 233 counts as smaller than 'a'.
+        ReportCase{"AXCode233", "ax\xE9", "a\xE9", "x", kFalls}),
+    ByName{});
 
 struct ReverseCase {
   const char* text;
   const char* reversed;
 };
 
+void PrintTo(const ReverseCase& c, std::ostream* out) {
+  *out << Quoted(c.text) << " becomes " << Quoted(c.reversed);
+}
+
 class ReverseTextTest : public ::testing::TestWithParam<ReverseCase> {};
 
 TEST_P(ReverseTextTest, ReversesInPlaceWithinTheText) {
   const ReverseCase& c = GetParam();
-  // Guard characters on both sides show any write outside the text.
+  // Filler on both sides shows any write outside the text.
   char buffer[102];
-  std::memset(buffer, 'X', sizeof buffer);
+  std::memset(buffer, kFiller, sizeof buffer);
   CopyText(buffer + 1, c.text);
   ReverseText(buffer + 1);
   EXPECT_STREQ(buffer + 1, c.reversed);
-  EXPECT_EQ(buffer[0], 'X');
-  EXPECT_EQ(buffer[std::strlen(c.text) + 2], 'X');
+  ExpectUntouched(buffer, 0, 1);
+  ExpectUntouched(buffer, std::strlen(c.text) + 2, sizeof buffer);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, ReverseTextTest,
-                         ::testing::Values(ReverseCase{"abcd", "dcba"},
-                                           ReverseCase{"abc", "cba"},
-                                           ReverseCase{"ab", "ba"},
-                                           ReverseCase{"x", "x"},
-                                           ReverseCase{"", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ReverseTextTest,
+    ::testing::Values(ReverseCase{"abcd", "dcba"}, ReverseCase{"abc", "cba"},
+                      ReverseCase{"ab", "ba"}, ReverseCase{"x", "x"},
+                      ReverseCase{"", ""}),
+    [](const ::testing::TestParamInfo<ReverseCase>& info) {
+      return TextName(info.param.text);
+    });
 
 TEST(SwapCharactersTest, ExchangesTwoCharacters) {
   char text[] = "abc";
@@ -215,6 +282,41 @@ TEST(SwapCharactersTest, SamePositionKeepsTheCharacter) {
   char text[] = "abc";
   SwapCharacters(&text[1], &text[1]);
   EXPECT_STREQ(text, "abc");
+}
+
+// A text of up to `longest` characters drawn from `alphabet`.
+std::string RandomText(std::mt19937_64& rng, const std::string& alphabet,
+                       std::size_t longest) {
+  std::string text(rng() % (longest + 1), ' ');
+  for (char& c : text) {
+    c = alphabet[rng() % alphabet.size()];
+  }
+  return text;
+}
+
+// The routines that share the match helper and the order check, and
+// LongestRun, give the results of their loops as defined: short texts of a
+// few letters, so that matches, runs and texts in order are common, with a
+// character from 128 up among them.
+TEST(TextLoopsTest, SweepEqualsTheDefinedLoops) {
+  std::mt19937_64 rng(0x7e47);
+  const std::string alphabet = "aab\xE9";
+  for (int i = 0; i < 3000; ++i) {
+    const std::string text = RandomText(rng, alphabet, 12);
+    const std::string other = RandomText(rng, alphabet, 4);
+    SCOPED_TRACE(Quoted(text.c_str()) + " and " + Quoted(other.c_str()));
+    ASSERT_EQ(CountOccurrences(text.c_str(), other.c_str()),
+              defined_loops::CountOccurrences(text.c_str(), other.c_str()));
+    ASSERT_EQ(FirstRisesSecondFalls(text.c_str(), other.c_str()),
+              defined_loops::OrderCheck(text.c_str(), other.c_str(), true));
+    ASSERT_EQ(FirstFallsSecondRises(text.c_str(), other.c_str()),
+              defined_loops::OrderCheck(text.c_str(), other.c_str(), false));
+    char run_char = '#';
+    char loop_run_char = '#';
+    ASSERT_EQ(LongestRun(text.c_str(), &run_char),
+              defined_loops::LongestRun(text.c_str(), &loop_run_char));
+    ASSERT_EQ(run_char, loop_run_char);
+  }
 }
 
 }  // namespace

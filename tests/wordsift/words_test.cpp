@@ -1,18 +1,44 @@
 #include <wordsift/words.h>
 
 #include <cstring>
+#include <ostream>
+#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "wordsift_case_names.h"
+#include "wordsift_loops.h"
+
 namespace {
 
+using wordsift_cases::ByName;
+using wordsift_cases::Quoted;
+
+// The byte that fills a buffer before a routine writes into it, so that a
+// write past the text shows.
+constexpr char kFiller = 'X';
+
+// Expects buffer[from] up to, not including, buffer[to] to hold the filler
+// still.
+void ExpectUntouched(const char* buffer, std::size_t from, std::size_t to) {
+  for (std::size_t i = from; i < to; ++i) {
+    EXPECT_EQ(buffer[i], kFiller) << "index " << i;
+  }
+}
+
 struct RemovalCase {
+  const char* name;
   const char* text;
   const char* word_list;
   const char* left;
   int removals;
 };
+
+void PrintTo(const RemovalCase& c, std::ostream* out) {
+  *out << Quoted(c.word_list) << " from " << Quoted(c.text) << " leaves "
+       << Quoted(c.left) << " after " << c.removals << " removals";
+}
 
 class RemoveWordsTest : public ::testing::TestWithParam<RemovalCase> {};
 
@@ -20,7 +46,7 @@ TEST_P(RemoveWordsTest, LeavesTextAndCountsRemovals) {
   const RemovalCase& c = GetParam();
   char text[100];
   char result[100];
-  std::memset(result, 'X', sizeof result);
+  std::memset(result, kFiller, sizeof result);
   CopyText(text, c.text);
   EXPECT_EQ(RemoveWords(text, c.word_list, result), c.removals);
   EXPECT_STREQ(result, c.left);
@@ -30,27 +56,30 @@ TEST_P(RemoveWordsTest, LeavesTextAndCountsRemovals) {
 INSTANTIATE_TEST_SUITE_P(
     Lists, RemoveWordsTest,
     ::testing::Values(
-        RemovalCase{"the cat and the hat", "the hat", " cat and  ", 3},
-        RemovalCase{"the cat and the hat", "the", " cat and  hat", 2},
-        RemovalCase{"aaa", "aa", "a", 1},
-        RemovalCase{"aaaa", "aa", "", 2},
-        RemovalCase{"scatter cat", "cat", "ster ", 2},
-        RemovalCase{"The the", "the", "The ", 1},
-        RemovalCase{"aabb", "ab", "ab", 1},
-        RemovalCase{"aabb", "ab ab", "", 2},
-        RemovalCase{"abc", "b ac", "", 2},
-        RemovalCase{"abc", "ac b", "ac", 1},
-        RemovalCase{"ab", "abc", "ab", 0},
-        RemovalCase{"hello world", "xyz", "hello world", 0},
-        RemovalCase{"a\tb", "a", "\tb", 1},
-        RemovalCase{"", "a", "", 0},
+        RemovalCase{"WorkedExample", "the cat and the hat", "the hat",
+                    " cat and  ", 3},
+        RemovalCase{"OneWordTwice", "the cat and the hat", "the",
+                    " cat and  hat", 2},
+        RemovalCase{"NoOverlap", "aaa", "aa", "a", 1},
+        RemovalCase{"TwoInARow", "aaaa", "aa", "", 2},
+        RemovalCase{"InsideLongerWords", "scatter cat", "cat", "ster ", 2},
+        RemovalCase{"CaseSensitive", "The the", "the", "The ", 1},
+        RemovalCase{"JoinedNotSearchedAgain", "aabb", "ab", "ab", 1},
+        RemovalCase{"WordListedTwice", "aabb", "ab ab", "", 2},
+        RemovalCase{"ListOrderBThenAc", "abc", "b ac", "", 2},
+        RemovalCase{"ListOrderAcThenB", "abc", "ac b", "ac", 1},
+        RemovalCase{"WordLongerThanText", "ab", "abc", "ab", 0},
+        RemovalCase{"NoOccurrence", "hello world", "xyz", "hello world", 0},
+        RemovalCase{"TabIsNoSeparator", "a\tb", "a", "\tb", 1},
+        RemovalCase{"EmptyText", "", "a", "", 0},
         // Empty words (leading, doubled and trailing spaces, an empty list)
         // remove nothing and the list goes on after them.
-        RemovalCase{"abc", "", "abc", 0},
-        RemovalCase{"abc", " b", "ac", 1},
-        RemovalCase{"abc", "a  c", "b", 2},
-        RemovalCase{"abc", "b ", "ac", 1},
-        RemovalCase{"a cat", " ", "a cat", 0}));
+        RemovalCase{"EmptyList", "abc", "", "abc", 0},
+        RemovalCase{"LeadingSpace", "abc", " b", "ac", 1},
+        RemovalCase{"DoubledSpace", "abc", "a  c", "b", 2},
+        RemovalCase{"TrailingSpace", "abc", "b ", "ac", 1},
+        RemovalCase{"OnlyASpace", "a cat", " ", "a cat", 0}),
+    ByName{});
 
 TEST(RemoveWordsTest, NinetyNineSpacesRemoveNothing) {
   char text[100];
@@ -75,7 +104,7 @@ TEST(RemoveWordsTest, WordOfNinetyNineCharactersFitsItsBuffer) {
 
 TEST(RemoveWordTest, EmptyWordCopiesTheTextAndCountsNothing) {
   char result[100];
-  std::memset(result, 'X', sizeof result);
+  std::memset(result, kFiller, sizeof result);
   EXPECT_EQ(RemoveWord("abc", "", result), 0);
   EXPECT_STREQ(result, "abc");
   EXPECT_EQ(RemoveWord("", "", result), 0);
@@ -83,16 +112,47 @@ TEST(RemoveWordTest, EmptyWordCopiesTheTextAndCountsNothing) {
 }
 
 TEST(RemoveWordTest, EmptyTextWritesOnlyTheTerminator) {
-  char result[3] = {'X', 'X', 'X'};
+  char result[3];
+  std::memset(result, kFiller, sizeof result);
   EXPECT_EQ(RemoveWord("", "a", result), 0);
   EXPECT_EQ(result[0], '\0');
-  EXPECT_EQ(result[1], 'X');
+  ExpectUntouched(result, 1, sizeof result);
 }
 
 TEST(RemoveWordTest, PartialMatchAtTheEndIsWrittenOut) {
   char result[100];
   EXPECT_EQ(RemoveWord("xxab", "abc", result), 0);
   EXPECT_STREQ(result, "xxab");
+}
+
+// RemoveWord compares through the match helper: on short texts of a few
+// letters, where matches, near misses and matches cut by the text's end are
+// common, it writes and counts what its loop as defined does, and nothing
+// past the terminator.
+TEST(RemoveWordTest, SweepEqualsTheDefinedLoop) {
+  std::mt19937_64 rng(0x3d5);
+  const char alphabet[] = "aab";
+  for (int i = 0; i < 3000; ++i) {
+    std::string text(rng() % 13, ' ');
+    std::string word(rng() % 5, ' ');
+    for (char& c : text) {
+      c = alphabet[rng() % 3];
+    }
+    for (char& c : word) {
+      c = alphabet[rng() % 3];
+    }
+    SCOPED_TRACE(Quoted(word.c_str()) + " from " + Quoted(text.c_str()));
+    char result[16];
+    char loop_result[16];
+    std::memset(result, kFiller, sizeof result);
+    std::memset(loop_result, kFiller, sizeof loop_result);
+    ASSERT_EQ(RemoveWord(text.c_str(), word.c_str(), result),
+              defined_loops::RemoveWord(text.c_str(), word.c_str(),
+                                        loop_result));
+    ASSERT_EQ(std::memcmp(result, loop_result, sizeof result), 0)
+        << "RemoveWord wrote " << Quoted(result) << ", the loop "
+        << Quoted(loop_result);
+  }
 }
 
 TEST(TextLengthTest, CountsCharactersBeforeTheTerminator) {
@@ -105,45 +165,54 @@ TEST(TextLengthTest, CountsCharactersBeforeTheTerminator) {
 
 TEST(CopyTextTest, CopiesAndTerminates) {
   char destination[8];
-  std::memset(destination, 'X', sizeof destination);
+  std::memset(destination, kFiller, sizeof destination);
   CopyText(destination, "abc");
   EXPECT_STREQ(destination, "abc");
-  EXPECT_EQ(destination[4], 'X');
+  ExpectUntouched(destination, 4, sizeof destination);
   CopyText(destination, "");
   EXPECT_STREQ(destination, "");
 }
 
 struct WordCase {
+  const char* name;
   const char* source;
   const char* word;
 };
+
+void PrintTo(const WordCase& c, std::ostream* out) {
+  *out << Quoted(c.source) << " gives " << Quoted(c.word);
+}
 
 class CopyWordTest : public ::testing::TestWithParam<WordCase> {};
 
 TEST_P(CopyWordTest, StopsAtSpaceOrTerminator) {
   char word[100];
-  std::memset(word, 'X', sizeof word);
+  std::memset(word, kFiller, sizeof word);
   CopyWord(GetParam().source, word);
   EXPECT_STREQ(word, GetParam().word);
 }
 
-INSTANTIATE_TEST_SUITE_P(Words, CopyWordTest,
-                         ::testing::Values(WordCase{"abc def", "abc"},
-                                           WordCase{"abc", "abc"},
-                                           WordCase{" abc", ""},
-                                           WordCase{"", ""},
-                                           WordCase{"a\tb c", "a\tb"}));
+INSTANTIATE_TEST_SUITE_P(
+    Words, CopyWordTest,
+    ::testing::Values(WordCase{"StopsAtTheSpace", "abc def", "abc"},
+                      WordCase{"WholeText", "abc", "abc"},
+                      WordCase{"LeadingSpace", " abc", ""},
+                      WordCase{"EmptySource", "", ""},
+                      WordCase{"TabInsideTheWord", "a\tb c", "a\tb"}),
+    ByName{});
 
 TEST(FillWithSpacesTest, NinetyNineSpacesThenTerminatorAndNothingPast) {
-  char buffer[102];
-  std::memset(buffer, 'X', sizeof buffer);
+  // The buffer starts one byte into `guarded`, so a write before it shows.
+  char guarded[103];
+  std::memset(guarded, kFiller, sizeof guarded);
+  char* buffer = guarded + 1;
   FillWithSpaces(buffer);
   for (int i = 0; i < 99; ++i) {
     EXPECT_EQ(buffer[i], ' ') << "index " << i;
   }
   EXPECT_EQ(buffer[99], '\0');
-  EXPECT_EQ(buffer[100], 'X');
-  EXPECT_EQ(buffer[101], 'X');
+  ExpectUntouched(guarded, 0, 1);
+  ExpectUntouched(guarded, 101, sizeof guarded);
 }
 
 }  // namespace
