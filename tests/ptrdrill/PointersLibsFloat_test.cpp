@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ptrdrill_case_names.h"
+#include "case_names.h"
 #include "ptrdrill_loops.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ptrdrill_case_names.h"
+#include "case_names.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ptrdrill_case_names.h"
+#include "case_names.h"
 #include "ptrdrill_string_loops.h"
 
 namespace {

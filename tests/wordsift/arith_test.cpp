@@ -13,14 +13,14 @@
 
 #include <gtest/gtest.h>
 
-#include "wordsift_case_names.h"
+#include "case_names.h"
 #include "wordsift_loops.h"
 
 namespace {
 
-using wordsift_cases::ByName;
-using wordsift_cases::Double;
-using wordsift_cases::Number;
+using case_names::ByName;
+using case_names::Double;
+using case_names::Number;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNan = std::numeric_limits<double>::quiet_NaN();

@@ -9,13 +9,13 @@
 
 #include <gtest/gtest.h>
 
-#include "wordsift_case_names.h"
+#include "case_names.h"
 #include "wordsift_loops.h"
 
 namespace {
 
-using wordsift_cases::Number;
-using wordsift_cases::Quoted;
+using case_names::Number;
+using case_names::Quoted;
 
 // Names a case of two ints by both: 12And34, IntMinAnd5.
 template <typename Case>

@@ -10,14 +10,14 @@
 
 #include <wordsift/words.h>
 
-#include "wordsift_case_names.h"
+#include "case_names.h"
 #include "wordsift_loops.h"
 
 namespace {
 
-using wordsift_cases::ByName;
-using wordsift_cases::Quoted;
-using wordsift_cases::TextName;
+using case_names::ByName;
+using case_names::Quoted;
+using case_names::TextName;
 
 // The byte that fills a buffer before a routine writes into it, so that a
 // write past the text shows.
