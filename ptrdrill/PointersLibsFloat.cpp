@@ -379,8 +379,8 @@ double Divide(double number, double div) {
   }
   // The count grows by 1.0 a step and is exact up to 2^53, where adding 1.0
   // rounds back to 2^53.
-  return static_cast<double>(std::min(SubtractWhile(number, div, While::kAtLeast).steps,
-                                      std::uint64_t{1} << 53));
+  const std::uint64_t steps = SubtractWhile(number, div, While::kAtLeast).steps;
+  return static_cast<double>(std::min(steps, std::uint64_t{1} << 53));
 }
 
 short unsigned int SumInArray(const int* array, unsigned int size, int sum) {

@@ -461,8 +461,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DefinedLoopsTest, GiveTheStatedValues) {
   using namespace defined_loops;
-  EXPECT_TRUE(SameDouble(defined_loops::Power(0.1F, 2), 0.010000000298023226));
-  EXPECT_TRUE(SameDouble(defined_loops::Power(1.5F, -3), 0.2962962962962963));
+  // The bisection's powers come from the library's Power, a plain loop.
+  EXPECT_TRUE(SameDouble(::Power(0.1F, 2), 0.010000000298023226));
+  EXPECT_TRUE(SameDouble(::Power(1.5F, -3), 0.2962962962962963));
 
   const struct {
     double number, div, module, divide;

@@ -12,6 +12,10 @@
 
 #include <cstdint>
 
+// Power is the library's own plain loop (no shortcut), tested on its own
+// against its stated values; the bisection below takes its powers from it.
+#include <ptrdrill/PointersLibs.h>
+
 namespace defined_loops {
 
 // The value a loop left and whether it ended by its own test.
@@ -19,18 +23,6 @@ struct Outcome {
   double value;
   bool finished;
 };
-
-// `num` widened and multiplied into 1.0 |pow| times; for a negative `pow`,
-// 1.0 divided by the product.
-inline double Power(float num, short int pow) {
-  double new_num = 1.0;
-  const auto sign = static_cast<short int>(-((2 * pow + 1) % 2));
-  while (pow != 0) {
-    new_num = static_cast<double>(num) * new_num;
-    pow = static_cast<short int>(pow + sign);
-  }
-  return sign == -1 ? new_num : 1.0 / new_num;
-}
 
 // While the value is greater than `div`, subtract `div`; what is left.
 inline Outcome Module(double number, double div, std::int64_t budget) {
@@ -110,12 +102,12 @@ inline Outcome Sqrt(double number, short int root, std::int64_t budget) {
   double max = number;
   double min = 0.0;
   for (std::int64_t pass = 0; pass < budget; ++pass) {
-    if (!(Power(static_cast<float>(min), root) != number)) {
+    if (!(::Power(static_cast<float>(min), root) != number)) {
       return {min, true};
     }
     const double difference = (max - min) / 2.0;
     const double temp_min = min + difference;
-    const double power_min = Power(static_cast<float>(temp_min), root);
+    const double power_min = ::Power(static_cast<float>(temp_min), root);
     if (static_cast<float>(temp_min) == static_cast<float>(min)) {
       number = power_min;
     }
@@ -128,7 +120,7 @@ inline Outcome Sqrt(double number, short int root, std::int64_t budget) {
       max = temp_min;
     }
   }
-  return {min, !(Power(static_cast<float>(min), root) != number)};
+  return {min, !(::Power(static_cast<float>(min), root) != number)};
 }
 
 }  // namespace defined_loops
