@@ -307,11 +307,9 @@ short unsigned int EndsWithPattern(const char* end, const char* start_string_b,
 // comparison of len(B) characters.
 void RemoveAllStringBFromStringA(char* start_stringA_index,
                                  const char* start_stringB_index) {
+  // An empty pattern counts 0, so nothing is dropped for it.
   auto loop_lenght = static_cast<short unsigned int>(
       CountStringBInStringA(start_stringA_index, start_stringB_index));
-  if (loop_lenght == 0) {
-    return;  // nothing to remove (an empty pattern counts 0): nothing written
-  }
   const short unsigned int textB_lenght = StringLenght(start_stringB_index);
   char* ptr_write = start_stringA_index;
   for (const char* ptr_read = start_stringA_index; *ptr_read != '\0';

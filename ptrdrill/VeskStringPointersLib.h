@@ -183,8 +183,8 @@ void RemoveStringBFromStringA(char* start_string_a,
 // between the new terminator and the old one are left unspecified:
 // characters of the old text, none of them NUL, in no promised order (not
 // the tails that repeated calls of RemoveStringBFromStringA would leave
-// there). The old terminator and every byte after it keep their values;
-// when nothing is removed, the buffer is left as it was.
+// there). The old terminator and every byte after it keep their values,
+// and when nothing is removed the buffer holds what it held.
 // Examples:
 //   char text[] = "aabbab";
 //   RemoveAllStringBFromStringA(text, "ab");  // text holds "ab"
