@@ -645,6 +645,27 @@ void BM_WorstCase_CountStringBInStringA(benchmark::State& state) {
 }
 BENCHMARK(BM_WorstCase_CountStringBInStringA);
 
+// 30,000 "ab"s, all counted and all removed: as many removals as the text
+// has pairs. The text is restored before every call (a copy of 60,001
+// bytes, timed with it).
+void BM_WorstCase_RemoveAllStringBFromStringA(benchmark::State& state) {
+  std::string original;
+  for (int pair = 0; pair < 30000; ++pair) {
+    original += "ab";
+  }
+  std::string text = original;
+  const auto call = [&text, &original] {
+    std::memcpy(text.data(), original.c_str(), original.size() + 1);
+    RemoveAllStringBFromStringA(Opaque(text.data()), "ab");
+    benchmark::ClobberMemory();
+  };
+  call();
+  const long long left = static_cast<long long>(std::strlen(text.c_str()));
+  RunLongTextWalk(state, "length after RemoveAllStringBFromStringA",
+                  left, call);
+}
+BENCHMARK(BM_WorstCase_RemoveAllStringBFromStringA);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -1,9 +1,10 @@
 // ptrdrill's string module on texts and patterns built from the input, in
 // 100-character buffers. Beside the sanitizers, checks each routine against
 // the plain meaning of its result and, where the code walks another way than
-// the routine's defined loop, against that loop; and that search and count
-// leave every byte of the buffer as it was and removals write nothing past
-// the text.
+// the routine's defined loop, against that loop; that search and count
+// leave every byte of the buffer as it was; and that removals write nothing
+// past the text, the removal of every occurrence leaving characters of the
+// old text between its new terminator and the old one.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -69,9 +70,23 @@ void CheckRemovals(const TextBuffer& a, const TextBuffer& b) {
   Require(SameAfter(a, all, length),
           "RemoveAllStringBFromStringA writes nothing past the text");
   // The count taken first bounds the removals.
-  Require(length - std::strlen(all.bytes) <=
-              OverlappingCount(a.bytes, b.bytes) * pattern_length,
+  const std::size_t left = std::strlen(all.bytes);
+  Require(length - left <= OverlappingCount(a.bytes, b.bytes) * pattern_length,
           "RemoveAllStringBFromStringA removes at most the counted occurrences");
+  Require(all.bytes[length] == '\0',
+          "RemoveAllStringBFromStringA leaves the old terminator");
+  for (std::size_t i = left + 1; i < length; ++i) {
+    Require(all.bytes[i] != '\0' &&
+                std::memchr(a.bytes, all.bytes[i], length) != nullptr,
+            "RemoveAllStringBFromStringA leaves characters of the old text "
+            "up to the old terminator");
+  }
+  if (pattern_length > 0) {  // an empty pattern has no defined loop
+    TextBuffer loop = a;
+    string_loops::RemoveAllLoop(loop.bytes, b.bytes);
+    Require(std::memcmp(all.bytes, loop.bytes, left + 1) == 0,
+            "RemoveAllStringBFromStringA gives its defined loop's text");
+  }
 }
 
 void CheckPrimitives(const TextBuffer& a, const TextBuffer& b, char c) {

@@ -269,11 +269,61 @@ void RemoveStringBFromStringA(char* start_string_a,
              ptr_index_stringB_in_stringA + textB_lenght);
 }
 
+namespace {
+
+// 1 when the `textB_lenght` characters that end just before `end` are the
+// first `textB_lenght` characters of the pattern, else 0. The caller makes
+// sure that that many characters lie before `end`.
+short unsigned int EndsWithPattern(const char* end, const char* start_string_b,
+                                   short unsigned int textB_lenght) {
+  const char* ptr_char = end - textB_lenght;
+  for (short unsigned int counter = 0; counter < textB_lenght; ++counter) {
+    if (ptr_char[counter] != start_string_b[counter]) {
+      return 0;
+    }
+  }
+  return 1;
+}
+
+}  // namespace
+
+// The `loop_lenght` removals of the leftmost occurrence, each searching
+// from the start, are made in one left-to-right pass: it copies the text
+// over itself and, while removals remain, drops the last len(B) characters
+// written whenever they are the pattern. Those are the same removals in the
+// same order. While removals remain, what has been written holds no
+// occurrence: it starts empty, a new occurrence in it can only end on the
+// character just copied, and a drop leaves a prefix of a string that held
+// none. So when the character just copied completes the pattern, no
+// occurrence of the current text (what is written, then the unread rest)
+// ends before this one, and as all have the same length, no other starts
+// before it: it is the leftmost, the one a search from the start finds,
+// whether it was in the text from the first or formed by joining. When the
+// removals run out, the rest is copied as it is, as the removals leave it.
+// When the text runs out first, what is written holds no occurrence, so the
+// removals still counted would find none (and RemoveStringBFromStringA does
+// nothing on a miss). The write position never passes the read position,
+// so the copy is safe in place; each character costs at most one
+// comparison of len(B) characters.
 void RemoveAllStringBFromStringA(char* start_stringA_index,
                                  const char* start_stringB_index) {
-  const auto loop_lenght = static_cast<short unsigned int>(
+  // An empty pattern counts 0, so nothing is dropped for it.
+  auto loop_lenght = static_cast<short unsigned int>(
       CountStringBInStringA(start_stringA_index, start_stringB_index));
-  for (short unsigned int counter = 0; counter < loop_lenght; ++counter) {
-    RemoveStringBFromStringA(start_stringA_index, start_stringB_index);
+  const short unsigned int textB_lenght = StringLenght(start_stringB_index);
+  char* ptr_write = start_stringA_index;
+  for (const char* ptr_read = start_stringA_index; *ptr_read != '\0';
+       ++ptr_read) {
+    *ptr_write = *ptr_read;
+    ++ptr_write;
+    // The length is tested first, so no pointer before the text is formed.
+    if (loop_lenght != 0 &&
+        static_cast<std::size_t>(ptr_write - start_stringA_index) >=
+            textB_lenght &&
+        EndsWithPattern(ptr_write, start_stringB_index, textB_lenght) != 0) {
+      ptr_write -= textB_lenght;
+      --loop_lenght;
+    }
   }
+  *ptr_write = '\0';
 }

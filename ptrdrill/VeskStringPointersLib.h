@@ -177,11 +177,23 @@ void RemoveStringBFromStringA(char* start_string_a,
 // occurrence that many times; each removal searches again from the start.
 // Occurrences formed by a removal are deleted only while removals remain,
 // and surplus removals (for a pattern that overlaps itself) do nothing.
+// The text left is that of RemoveStringBFromStringA called that many times,
+// but the removals are made in one pass over A, so the call takes time in
+// proportion to len(A) * len(B), whatever the number of removals. The bytes
+// between the new terminator and the old one are left unspecified:
+// characters of the old text, none of them NUL, in no promised order (not
+// the tails that repeated calls of RemoveStringBFromStringA would leave
+// there). The old terminator and every byte after it keep their values,
+// and when nothing is removed the buffer holds what it held.
 // Examples:
 //   char text[] = "aabbab";
 //   RemoveAllStringBFromStringA(text, "ab");  // text holds "ab"
 //   char overlapping[] = "aaa";
 //   RemoveAllStringBFromStringA(overlapping, "aa");  // overlapping holds "a"
+//   // Counted 2: the second removal takes the "ab" that the first joins,
+//   // so the one at the end stays.
+//   char spent[] = "aaabbbab";
+//   RemoveAllStringBFromStringA(spent, "ab");  // spent holds "abab"
 void RemoveAllStringBFromStringA(char* start_stringA_index,
                                  const char* start_stringB_index);
 

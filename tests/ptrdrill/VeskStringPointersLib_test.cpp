@@ -759,6 +759,26 @@ TEST(RemoveStringBFromStringATest, LeavesTheOldBytesAfterTheNewTerminator) {
   EXPECT_EQ(Bytes(text, sizeof text), "xcd\0d\0\0\0"s);
 }
 
+// Passes when the bytes of `after` between the new terminator (at
+// `new_length`) and the old one (at `old_length`) are characters of the old
+// text `old_text`, none of them NUL: what RemoveAllStringBFromStringA
+// promises there. A failure lists each index that breaks it.
+::testing::AssertionResult OldCharactersBetween(const char* after,
+                                                std::size_t new_length,
+                                                const std::string& old_text) {
+  std::string wrong;
+  for (std::size_t i = new_length + 1; i < old_text.size(); ++i) {
+    if (after[i] == '\0' || old_text.find(after[i]) == std::string::npos) {
+      wrong += " " + std::to_string(i);
+    }
+  }
+  if (wrong.empty()) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure()
+         << "not a character of the old text at" << wrong;
+}
+
 class RemoveAllStringBFromStringATest
     : public ::testing::TestWithParam<RemovalCase> {};
 
@@ -770,12 +790,20 @@ TEST_P(RemoveAllStringBFromStringATest, RemovesAsCounted) {
   const Buffer before = buffer;
   RemoveAllStringBFromStringA(buffer.data(), pattern.get());
   EXPECT_STREQ(buffer.data(), c.left.c_str());
-  // Nothing after the text's old terminator is touched.
-  EXPECT_TRUE(BytesUntouchedFrom(buffer, before, c.text.size() + 1));
+  EXPECT_TRUE(OldCharactersBetween(buffer.data(), c.left.size(), c.text));
+  // The old terminator and everything after it are not touched.
+  EXPECT_TRUE(BytesUntouchedFrom(buffer, before, c.text.size()));
 
   const auto exact = ExactCopy(c.text);
   RemoveAllStringBFromStringA(exact.get(), pattern.get());
   EXPECT_STREQ(exact.get(), c.left.c_str());
+
+  // The defined loop gives the stated text too (it has no empty pattern).
+  if (!c.pattern.empty()) {
+    const auto loop = ExactCopy(c.text);
+    string_loops::RemoveAllLoop(loop.get(), pattern.get());
+    EXPECT_STREQ(loop.get(), c.left.c_str());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -786,10 +814,19 @@ INSTANTIATE_TEST_SUITE_P(
         // An occurrence formed by a removal goes only while removals remain.
         RemovalCase{"JoinedStays", "aabb", "ab", "ab"},
         RemovalCase{"JoinedGoesFirst", "aabbab", "ab", "ab"},
+        // The count is spent on the joined occurrence and the older one
+        // at the end stays.
+        RemovalCase{"CountSpentBeforeTheEnd", "aaabbbab", "ab", "abab"},
         // Surplus removals of a self-overlapping pattern do nothing.
         RemovalCase{"SurplusRemoval", "aaa", "aa", "a"},
         RemovalCase{"SurplusAfterTwo", "aaaa", "aa", ""},
+        RemovalCase{"SurplusAfterTwoOfFour", "aaaaa", "aa", "a"},
         RemovalCase{"OverlapsOnce", "ababab", "abab", "ab"},
+        RemovalCase{"OverlapThenNone", "ababa", "aba", "ba"},
+        RemovalCase{"OverlapsTwiceOfThree", "abababa", "aba", "b"},
+        // Counted 2: the second removal takes an occurrence that the first
+        // one forms.
+        RemovalCase{"JoinedOverlapping", "aababa", "aba", ""},
         RemovalCase{"TwoApart", "xabab", "ab", "x"},
         RemovalCase{"AtTheEnd", "xyab", "ab", "xy"},
         RemovalCase{"WholeText", "ab", "ab", ""},
@@ -797,6 +834,7 @@ INSTANTIATE_TEST_SUITE_P(
         RemovalCase{"TextShorter", "a", "ab", "a"},
         RemovalCase{"EmptyText", "", "ab", ""},
         RemovalCase{"EmptyPattern", "abc", "", "abc"},
+        RemovalCase{"BothEmpty", "", "", ""},
         RemovalCase{"FullBufferOfA", std::string(99, 'a'), "a", ""}),
     ByName());
 
@@ -807,6 +845,55 @@ TEST(RemoveAllStringBFromStringATest, RunsTheDemonstrationOnItsBuffers) {
   RemoveAllStringBFromStringA(stringA, stringB);
   EXPECT_STREQ(stringA, "gjsklgjklj");
   EXPECT_STREQ(stringB, "ab");
+}
+
+// Removal of every occurrence against its defined loop, on texts where
+// removals join the characters on their two sides into new occurrences,
+// where the count runs out before the text does, and where a
+// self-overlapping pattern leaves counted removals that find nothing. The
+// text up to its new terminator is the loop's, byte for byte; the bytes
+// from there to the old terminator are characters of the old text, and the
+// old terminator and what follows are not touched.
+TEST(RemovalSweepTest, RemoveAllMatchesTheDefinedLoop) {
+  RandomStrings strings(13);
+  int count_ran_out = 0;  // a counted removal was left with the pattern
+  int surplus = 0;        // counted removals that found nothing
+  for (int trial = 0; trial < 6000; ++trial) {
+    const bool long_text = trial % 4 == 0;
+    const std::string text_bytes =
+        long_text ? strings.Next("abc", 99) : strings.Next("ab", 24);
+    std::string pattern_bytes = strings.Next("ab", 4);
+    if (pattern_bytes.empty()) {
+      pattern_bytes = "a";
+    }
+    SCOPED_TRACE(Quoted(text_bytes) + " without " + Quoted(pattern_bytes));
+    const auto pattern = ExactCopy(pattern_bytes);
+
+    Buffer loop = MakeBuffer(text_bytes, pattern_bytes);
+    const unsigned int counted =
+        string_loops::CountLoop(loop.data(), pattern.get());
+    string_loops::RemoveAllLoop(loop.data(), pattern.get());
+    const std::size_t left = std::strlen(loop.data());
+
+    Buffer buffer = MakeBuffer(text_bytes, pattern_bytes);
+    const Buffer before = buffer;
+    RemoveAllStringBFromStringA(buffer.data(), pattern.get());
+    ASSERT_EQ(Bytes(buffer.data(), left + 1), Bytes(loop.data(), left + 1));
+    ASSERT_TRUE(OldCharactersBetween(buffer.data(), left, text_bytes));
+    ASSERT_TRUE(BytesUntouchedFrom(buffer, before, text_bytes.size()));
+
+    const auto exact = ExactCopy(text_bytes);
+    RemoveAllStringBFromStringA(exact.get(), pattern.get());
+    ASSERT_EQ(Bytes(exact.get(), left + 1), Bytes(loop.data(), left + 1));
+
+    const std::size_t removals =
+        (text_bytes.size() - left) / pattern_bytes.size();
+    count_ran_out += std::strstr(loop.data(), pattern.get()) != nullptr;
+    surplus += removals < counted;
+  }
+  // The draws reach both regions where the count and the text part.
+  EXPECT_GT(count_ran_out, 100);
+  EXPECT_GT(surplus, 100);
 }
 
 // ---------------------------------------------------------------------------
@@ -966,6 +1053,34 @@ TEST(LongStringTest, RemovalsFindOccurrencesAnywhere) {
   const auto all = ExactCopy("ab" + std::string(70000, 'x') + "ab");
   RemoveAllStringBFromStringA(all.get(), "ab");
   EXPECT_EQ(std::string(all.get()), std::string(70000, 'x'));
+}
+
+TEST(LongStringTest, RemoveAllMakesAsManyRemovalsAsTheSixteenBitCount) {
+  struct Case {
+    std::size_t a_count;  // a text of that many 'a's, without "a"
+    std::size_t left;
+  };
+  const Case cases[] = {
+      {65535, 0},
+      {65536, 65536},               // counted 0: nothing is removed
+      {65537, 65536},               // counted 1
+      {70000, 70000 - 4464},        // counted 4464
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.a_count);
+    const auto text = ExactCopy(std::string(c.a_count, 'a'));
+    RemoveAllStringBFromStringA(text.get(), "a");
+    EXPECT_EQ(std::strlen(text.get()), c.left);
+  }
+}
+
+TEST(LongStringTest, RemoveAllTakesThePatternAtItsSixteenBitLength) {
+  // 65537 characters: the module's length of it is 1, so its windows are
+  // single characters and each 'a' is an occurrence of it.
+  const auto pattern = ExactCopy("a" + std::string(65536, 'b'));
+  char text[] = "babab";
+  RemoveAllStringBFromStringA(text, pattern.get());
+  EXPECT_STREQ(text, "bbb");
 }
 
 TEST(LongStringTest, ReverseWorksOnTheSixteenBitLength) {

@@ -1,6 +1,7 @@
 // The defined loops of ptrdrill's routines whose code walks another way:
 // the substring search and count (their window bound is taken from the two
-// lengths), the one-character scans and the parentheses walk (a pointer or
+// lengths), the removal of every occurrence (done in one pass), the
+// one-character scans and the parentheses walk (a pointer or
 // a wide index instead of a 16-bit one), and the array occurrence count (its
 // fit test is written so that it cannot wrap). Each is written step for
 // step as the routine is defined, with its own widths, and shares no code
@@ -98,6 +99,38 @@ inline unsigned int CountLoop(char* start_string_a,
     ++ptr_string_a_temp;
   }
   return count;
+}
+
+// RemoveStringBFromStringA as this library has it: the leftmost occurrence
+// that the defined search finds, and the rest of the text after it,
+// terminator included, copied left over it one character at a time; on a
+// miss, nothing. The pattern must not be empty.
+inline void RemoveLoop(char* start_string_a, const char* start_string_b) {
+  const IndexLoopResult found = IndexLoop(start_string_a, start_string_b);
+  if (found.flag != 1) {
+    return;
+  }
+  char* ptr_write = start_string_a + (found.last_window - start_string_a);
+  const char* ptr_read = ptr_write + Length16(start_string_b);
+  while (*ptr_read != '\0') {
+    *ptr_write = *ptr_read;
+    ++ptr_write;
+    ++ptr_read;
+  }
+  *ptr_write = '\0';
+}
+
+// RemoveAllStringBFromStringA as defined: the count taken first, kept in 16
+// bits, then that many removals of the leftmost occurrence, each searching
+// again from the start of the text as it is then. The pattern must not be
+// empty.
+inline void RemoveAllLoop(char* start_string_a, const char* start_string_b) {
+  const auto loop_lenght = static_cast<short unsigned int>(
+      CountLoop(start_string_a, start_string_b));
+  for (short unsigned int counter = 0; counter < loop_lenght;
+       counter = static_cast<short unsigned int>(counter + 1)) {
+    RemoveLoop(start_string_a, start_string_b);
+  }
 }
 
 // CharInString as defined, with its 16-bit `counter`.
