@@ -9,6 +9,7 @@
 // GetDenominator and GetCounter are compared bit for bit with their defined
 // loops wherever those end within a budget of steps.
 #include <bit>
+#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include <ptrdrill/PointersLibs.h>
 #include "fuzz_support.h"
 #include "ptrdrill_loops.h"
+#include "rounding_rule.h"
 
 namespace {
 
@@ -117,9 +119,19 @@ void CheckFloatingPoint(double x, double y, float f, short int p, int n,
 
   // GetDenominator ends for any number: below 1 its sums are counted a
   // binade at a time, and above 1 a sum is whole or past the range within
-  // 2^25 additions. The loop is compared on numbers of at least 2^-10.
-  Require(GetDenominator(x) >= 1, "GetDenominator counts from 1");
+  // 2^25 additions. The loop is compared on numbers of at least 2^-10; for
+  // |x| up to 2^-24 the first sum of at least 1 is whole, and the count
+  // (up to 2^54, wrapped to 32 bits) is the rounding rule's.
+  const int denominator = GetDenominator(x);
   (void)GetCounter(x);
+  if (std::fabs(x) <= 0x1p-24 && static_cast<float>(x) != 0.0F) {
+    const rounding_rule::Sums rule = rounding_rule::SumsToOne(std::fabs(x));
+    Require(denominator == (rule.stalled ? INT_MAX
+                                         : static_cast<int>(static_cast<std::uint32_t>(rule.copies))),
+            "GetDenominator as the rounding rule");
+    Require(GetCounter(x) == (rule.stalled ? 0 : (x < 0 ? -1 : 1)),
+            "GetCounter as the rounding rule");
+  }
   double fraction = x;
   if (std::isfinite(x) && std::fabs(x) < 0x1p-10 && static_cast<float>(x) != 0.0F) {
     fraction = std::copysign(0x1p-10, x) + x;

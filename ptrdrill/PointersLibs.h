@@ -179,29 +179,37 @@ int Multiplication(short int number1, short int multiply);
 // That holds for a whole sum in the 16-bit range, or one so close beyond a
 // whole number, away from zero, that narrowing rounds it back; a sum just
 // short of one, toward zero, does not hold. Sums built by addition often end
-// later than the reduced fraction. The count is the defined loop's exactly.
-// The additions also stop, returning the count reached, at a sum whose
-// narrowing lies outside the 16-bit range (NaN included), since every later
-// sum lies as far out, and at a count of INT_MAX. For |number| below 2^-10
-// the sums below 1 are counted a binade at a time; from 1 on, each sum is
-// tested, 2^25 of them at most.
+// later than the reduced fraction. The count is the defined loop's exactly,
+// an `int` that wraps modulo 2^32 as the loop's count does: 2^31 copies give
+// INT_MIN, 2^32 copies give 0. The additions also stop, returning the count
+// reached, at a sum whose narrowing lies outside the 16-bit range (NaN
+// included), since every later sum lies as far out. Where the sums stop
+// growing below 1 before any of them is whole (|number| at most about 2^-54,
+// and not so small that it narrows to 0, which is whole at once), the
+// defined loop never ends; the routine then returns INT_MAX. Below 1 the
+// sums are counted a binade at a time; from 1 on, each sum is tested, 2^25
+// of them at most.
 // Examples:
 //   GetDenominator(0.75);     // 4
 //   GetDenominator(0.1);      // 20: ten copies give 0.9999999999999999
 //   GetDenominator(20000.5);  // 2: 40001 is past 32767
-//   GetDenominator(1e-30);    // INT_MAX: 2^31 - 1 copies stay below 1
+//   GetDenominator(0x1p-31);  // INT_MIN: 2^31 copies make 1, the count wraps
+//   GetDenominator(1e-30);    // INT_MAX: the sums stop growing below 1
 int GetDenominator(double number);
 
 // Returns the running sum at which GetDenominator(number) stops, truncated
 // and cut to 16 bits: GetCounter(x) / GetDenominator(x) is the fraction
-// found. A sum where the search gives up is truncated with saturation and
-// then cut: a NaN gives 0, a sum of 2^31 or more (+infinity included) gives
-// -1, one below -2^31 (-infinity included) gives 0.
+// found (with the count taken modulo 2^32). A sum where the search gives up
+// is truncated with saturation and then cut: a NaN gives 0, a sum of 2^31 or
+// more (+infinity included) gives -1, one below -2^31 (-infinity included)
+// gives 0. Where the sums stop growing below 1 (GetDenominator gives
+// INT_MAX), the sum is below 1 and gives 0.
 // Examples:
 //   GetCounter(0.75);     // 3
 //   GetCounter(0.1);      // 2: twenty copies give 2.0000000000000004
 //   GetCounter(-0.5);     // -1
 //   GetCounter(20000.5);  // -25535: 40001 cut to 16 bits
+//   GetCounter(1e-30);    // 0
 short int GetCounter(double number);
 
 // Returns how many times `div` is subtracted from `number` while the value

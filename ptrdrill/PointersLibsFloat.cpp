@@ -40,86 +40,133 @@ constexpr std::uint64_t kDroppedHalf = std::uint64_t{1} << (kDroppedBits - 1);
 constexpr std::uint64_t kLowKeptBits = std::uint64_t{0xFF} << kDroppedBits;
 
 // The binade of a positive finite double `t` as far as rounding goes: the
-// doubles from `low` up to low + 2^52 * unit (2 * low, for a normal `t`) are
-// the multiples of `unit` there, and so is every result that rounds into
-// that span. The subnormals form one binade from 0, with the unit 2^-1074.
+// multiples of `unit` from `low` up to `top`, which is low + 2^52 * unit
+// (2 * low for a normal `t`; infinite for the highest binade). Every double
+// there is one of them, and so is every result that rounds into that span.
+// The subnormals form one binade from 0, with the unit 2^-1074.
 struct Binade {
   double low;
+  double top;
   double unit;
 };
 
 Binade BinadeOf(double t) {
   const std::uint64_t biased = std::bit_cast<std::uint64_t>(t) >> kMantissaBits;
   if (biased == 0) {
-    return {0.0, std::numeric_limits<double>::denorm_min()};
+    return {0.0, std::numeric_limits<double>::min(),
+            std::numeric_limits<double>::denorm_min()};
   }
   const double low = std::bit_cast<double>(biased << kMantissaBits);
-  return {low, low * std::numeric_limits<double>::epsilon()};
+  return {low, 2.0 * low, low * std::numeric_limits<double>::epsilon()};
 }
 
-// The value a subtraction walk leaves and its number of steps.
+// How a walk moves, and while: down by its step while the value is above the
+// step (Module) or at least the step (Divide), or up by its step while the
+// value is below 1 (the sums of GetDenominator below 1).
+enum class While { kAbove, kAtLeast, kBelowOne };
+
+bool GoesOn(double value, double step, While test) {
+  switch (test) {
+    case While::kAbove:
+      return value > step;
+    case While::kAtLeast:
+      return value >= step;
+    case While::kBelowOne:
+      return value < 1.0;
+  }
+  return false;
+}
+
+// Whether the exact value -/+ step stays in the binade `b` of `value`: at
+// least low going down, below top going up. The differences are exact:
+// value and the binade's ends are multiples of its unit less than 2^53 units
+// apart.
+bool StaysInside(double value, double step, const Binade& b, While test) {
+  return test == While::kBelowOne ? b.top - value > step
+                                  : value - b.low >= step;
+}
+
+// Where a walk ended: its value and its number of steps.
 struct Walk {
   double value;
   std::uint64_t steps;
 };
 
-// The test of a subtraction loop: Module's runs while the value is above
-// `div`, Divide's while it is at least `div`.
-enum class While { kAbove, kAtLeast };
-
-// The loop of Module and Divide: `div` is subtracted from `number` while the
-// value passes `test`, stopping also before a subtraction that would not
-// change the value. `div` must be greater than 0.
+// The one-step rule of a walk. Inside a binade from low with unit u, a step
+// from value = m * u that stays inside lands on the multiple of u nearest to
+// value -/+ step: it moves by k units, k being step / u rounded to an
+// integer, at an exact half to the one of its two neighbours that leaves
+// m -/+ k even. So every step inside moves by the same k, except at a half,
+// where k depends on the parity of m; but each such step leaves m even, and
+// from an even m it is the same k again. (A step up that lands on top
+// leaves m = 2^52 in the binade above: even as well.) So after one step that
+// stayed inside, every further one that stays inside moves by as many units
+// as the next: StepsInside counts them at once.
 //
-// Inside a binade from L with unit u (BinadeOf), a value t = m * u with
-// t - div >= L becomes the multiple of u nearest to t - div: t falls by
-// k * u, k being div / u rounded to an integer, at an exact half the one of
-// its two neighbours that leaves m - k even. So every such step falls by the
-// same amount, except at a half, where it depends on the parity of m; but
-// each step leaves m even there, and from an even m it is the same amount
-// again. Once one such step has been taken, every further one falls by the
-// amount of the next, as long as t - div >= L: they are counted at once.
-// Steps that leave the binade are taken one at a time, so a binade costs a
-// few steps, and the value passes at most about 2100 binades.
-Walk SubtractWhile(double number, double div, While test) {
-  const bool strict = test == While::kAbove;
-  double temp_number = number;
-  std::uint64_t count = 0;
+// The steps that a walk at `value`, whose last step stayed in its binade
+// `b`, takes at once; `next` is where its next step takes it, and that step
+// stays in `b` (StaysInside) and moves it. Each of them moves the value by
+// the units of that next step, per_step, and step i (from 0) stays in `b`
+// and passes the walk's test while room - i * per_step >= least, in units of
+// b. Going down, the room is value - low and a step needs step / u of it,
+// ceil(step / u) units; Module's strict test asks for more than step / u at
+// the subnormal binade, where low is 0: floor(step / u) + 1 units. Going
+// up, the room is top - value and a step needs more than step / u of it.
+// Returns where those steps end and how many they are.
+// Counting one step too few is safe: the walk then takes it one at a time.
+// One too many is wrong: that step leaves the binade, where the unit differs.
+Walk StepsInside(double value, double next, double step, const Binade& b,
+                 While test) {
+  const bool up = test == While::kBelowOne;
+  // Exact, and below 2^53: value, next and the binade's ends are multiples
+  // of its unit within 2^53 units of one another.
+  const auto per_step =
+      static_cast<std::uint64_t>(std::fabs(next - value) / b.unit);
+  const auto room = static_cast<std::uint64_t>(
+      (up ? b.top - value : value - b.low) / b.unit);
+  // Exact: the unit is a power of two, and the quotient lies between 1/2
+  // (the step moves the value) and the room.
+  const double units = step / b.unit;
+  const bool more_than_step = up || (test == While::kAbove && b.low == 0.0);
+  const auto least = static_cast<std::uint64_t>(
+      more_than_step ? std::floor(units) + 1.0 : std::ceil(units));
+  const std::uint64_t taken = (room - least) / per_step + 1;
+  // Exact: a multiple of the unit within the binade.
+  const double moved = static_cast<double>(taken * per_step) * b.unit;
+  return {up ? value + moved : value - moved, taken};
+}
+
+// The loop of Module and Divide, and of the sums of GetDenominator below 1:
+// `step` is subtracted from `start` (or added to it) while the value passes
+// `test`, stopping also before a step that would not change the value.
+// `start` and `step` are positive. Steps that stay in their binade are
+// counted a binade at a time (StepsInside), so a binade costs a few steps,
+// whatever the number of steps in it; a value passes at most about 2100
+// binades.
+Walk WalkByBinades(double start, double step, While test) {
+  const bool up = test == While::kBelowOne;
+  double value = start;
+  std::uint64_t steps = 0;
   bool settled = false;  // the last step stayed in its binade
-  while (strict ? temp_number > div : temp_number >= div) {
-    const double next = temp_number - div;
-    if (next == temp_number) {
-      break;  // div is below half a unit of temp_number: no progress
+  while (GoesOn(value, step, test)) {
+    const double next = up ? value + step : value - step;
+    if (next == value) {
+      break;  // step is at most half a unit of value: no step moves it
     }
-    const Binade binade = BinadeOf(temp_number);
-    // Exact: both lie in the binade and are multiples of its unit. A NaN
-    // (from infinities) fails the test.
-    const bool inside = temp_number - binade.low >= div;
+    const Binade binade = BinadeOf(value);
+    const bool inside = StaysInside(value, step, binade, test);
     if (inside && settled) {
-      // In units: the `room` from low up to the value, the `fall` of the
-      // next step, and div. Step i (from 0) stays inside while
-      // room - i * fall >= ceil(div / unit), which also passes the loop
-      // test, except in the subnormals (low 0), where Module's strict test
-      // asks for one unit more.
-      const double units = div / binade.unit;
-      const auto room = static_cast<std::uint64_t>(
-          (temp_number - binade.low) / binade.unit);
-      const auto fall =
-          static_cast<std::uint64_t>((temp_number - next) / binade.unit);
-      const auto least = static_cast<std::uint64_t>(
-          strict && binade.low == 0.0 ? std::floor(units) + 1.0
-                                      : std::ceil(units));
-      const std::uint64_t taken = (room - least) / fall + 1;
-      temp_number -= static_cast<double>(taken * fall) * binade.unit;
-      count += taken;
+      const Walk run = StepsInside(value, next, step, binade, test);
+      value = run.value;
+      steps += run.steps;
       settled = false;
       continue;
     }
     settled = inside;
-    temp_number = next;
-    ++count;
+    value = next;
+    ++steps;
   }
-  return {temp_number, count};
+  return {value, steps};
 }
 
 // What a running sum of GetDenominator means for its search.
@@ -173,81 +220,56 @@ RunningSum Classify(double t) {
                                                : RunningSum::kNotWhole;
 }
 
-// Where the search of GetDenominator and GetCounter stops: the running sum
-// and the count of copies of the number in it.
+// Where the search of GetDenominator and GetCounter stops: the running sum,
+// the count of copies of the number in it, and whether the defined loop
+// ends there.
 struct Search {
   double sum;
-  int denominator;
+  std::uint64_t denominator;
+  bool ends;
 };
 
 // Adds `number` to the running sum until the sum is whole or beyond the
-// range (Classify), or until it holds INT_MAX copies.
+// range (Classify).
+//
+// A sum of magnitude between 2^-150 and 1 is never whole (its truncation is
+// 0, its narrowing is not), so while the sums stay below 1 none is tested:
+// they are walked on magnitudes (rounding is symmetric) a binade at a time,
+// up to the first sum of at least 1, however many copies that takes. Below
+// |number| = 2^-10 that saves more than the bookkeeping costs; from there the
+// sums reach 1 within 1024 additions and are all tested as they come. Where
+// the sums stop growing before they reach 1 (|number| at most 2^-54 and not
+// narrowing to 0, which is whole at once), the defined loop never ends: the
+// search ends there with `ends` false. Otherwise the first sum reached is
+// less than 2^-24 past 1 (|number| is below 2^-10) or is tested.
 //
 // From 1 on, each sum is tested, and a search there ends within 2^25
 // additions: the first sum past a whole number 2^k or more is whole once
-// |number| is at most 2^(k-24), and the range ends at 2^15.
-//
-// A sum of magnitude between 2^-150 and 1 is never whole (its truncation is
-// 0, its narrowing is not), so while the sums stay below 1 no test is
-// needed, and they are counted a binade at a time as in SubtractWhile, on
-// magnitudes (rounding is symmetric): inside [L, 2L) with unit u, a step from
-// t = m * u with t + |number| < 2L becomes the nearest multiple of u in
-// [L, 2L], and once one such step has been taken (leaving m even at a tie),
-// every further one adds what the next does. A step that rounds up to 2L
-// leaves an even multiple of the unit above, which serves that binade
-// alike. Steps that leave the binade are taken one at a time. Each step adds
-// more than half a unit (a sum of at most 2^31 copies is less than
-// 2^53 * |number|), so every step moves the sum. From 2^-10 on, the sums
-// reach 1 within 1024 additions, fewer than this bookkeeping would save, and
-// are all tested as they come.
+// |number| is at most 2^(k-24), and the range ends at 2^15. So the count,
+// at most 2^54 + 2^25, fits 64 bits.
 Search AddUntilWhole(double number) {
   double temp_number = number;
-  int count = 1;
+  std::uint64_t count = 1;
   const double step = std::fabs(number);
   if (step > 0x1p-150 && step < 0x1p-10) {
-    double sum = step;
-    bool settled = false;  // the last step was one inside its binade
-    while (sum < 1.0 && count < INT_MAX) {
-      const double next = sum + step;
-      // In units of the binade: the `room` from the sum up to its top (exact:
-      // both are multiples of the unit), and the least room for a step that
-      // stays below the top, more than step / unit.
-      const Binade binade = BinadeOf(sum);
-      const auto room =
-          static_cast<std::uint64_t>((2.0 * binade.low - sum) / binade.unit);
-      const auto least =
-          static_cast<std::uint64_t>(std::floor(step / binade.unit) + 1.0);
-      const bool inside = room >= least;
-      if (inside && settled) {
-        // Step i (from 0) stays inside while room - i * rise >= least. The
-        // count stops a step short of the last such step: that one, next to
-        // the top, is taken one at a time like the steps after it.
-        const auto rise =
-            static_cast<std::uint64_t>((next - sum) / binade.unit);
-        const std::uint64_t taken = std::min<std::uint64_t>(
-            (room - least) / rise, static_cast<std::uint64_t>(INT_MAX - count));
-        sum += static_cast<double>(taken * rise) * binade.unit;
-        count += static_cast<int>(taken);
-        settled = false;
-        continue;
-      }
-      settled = inside;
-      sum = next;
-      ++count;
+    const Walk walk = WalkByBinades(step, step, While::kBelowOne);
+    temp_number = std::copysign(walk.value, number);
+    count += walk.steps;
+    if (walk.value < 1.0) {
+      return {temp_number, count, false};
     }
-    temp_number = std::copysign(sum, number);
   }
   for (;;) {
     // The next sum is formed before this one is tested, so that its addition
     // goes first when both are ready to run.
     const double next = temp_number + number;
-    if (Classify(temp_number) != RunningSum::kNotWhole || count == INT_MAX) {
+    if (Classify(temp_number) != RunningSum::kNotWhole) {
       break;
     }
     ++count;
     temp_number = next;
   }
-  return {temp_number, count};
+  return {temp_number, count, true};
 }
 
 }  // namespace
@@ -354,7 +376,7 @@ double Module(double number, double div) {
   if (!(div > 0.0)) {
     return number;
   }
-  return SubtractWhile(number, div, While::kAbove).value;
+  return WalkByBinades(number, div, While::kAbove).value;
 }
 
 int Multiplication(short int number1, short int multiply) {
@@ -367,7 +389,14 @@ int Multiplication(short int number1, short int multiply) {
   return new_number;
 }
 
-int GetDenominator(double number) { return AddUntilWhole(number).denominator; }
+int GetDenominator(double number) {
+  const Search search = AddUntilWhole(number);
+  if (!search.ends) {
+    return INT_MAX;
+  }
+  // The count of the defined loop is an int: it wraps modulo 2^32.
+  return static_cast<int>(static_cast<std::uint32_t>(search.denominator));
+}
 
 short int GetCounter(double number) {
   return static_cast<short int>(TruncateToInt(AddUntilWhole(number).sum));
@@ -379,7 +408,7 @@ double Divide(double number, double div) {
   }
   // The count grows by 1.0 a step and is exact up to 2^53, where adding 1.0
   // rounds back to 2^53.
-  const std::uint64_t steps = SubtractWhile(number, div, While::kAtLeast).steps;
+  const std::uint64_t steps = WalkByBinades(number, div, While::kAtLeast).steps;
   return static_cast<double>(std::min(steps, std::uint64_t{1} << 53));
 }
 

@@ -16,6 +16,7 @@
 
 #include "case_names.h"
 #include "ptrdrill_loops.h"
+#include "rounding_rule.h"
 
 namespace {
 
@@ -694,88 +695,6 @@ TEST(SubtractionSweepTest, TiesEqualTheLoops) {
   }
 }
 
-// A second count of the loop of Module and Divide, independent of the
-// library's: inside a binade it takes the amount of each step from the bits
-// of div (div / unit rounded to nearest, a tie by the parity of the value)
-// and counts the steps of one amount in closed form; a step that leaves the
-// binade is the defined subtraction itself. Checked against the loop below,
-// it counts where the loop cannot run (10^16 steps and more).
-struct Walk {
-  double value;
-  std::uint64_t steps;
-};
-
-Walk CountByRoundingRule(double number, double div, bool strict) {
-  double t = number;
-  std::uint64_t steps = 0;
-  while (strict ? t > div : t >= div) {
-    const double next = t - div;
-    if (next == t) {
-      break;
-    }
-    int e = 0;
-    std::frexp(t, &e);  // t lies in [2^(e-1), 2^e)
-    const int unit_exponent = std::max(e - 53, -1074);
-    const std::uint64_t low = unit_exponent == -1074 ? 0 : std::uint64_t{1} << 52;
-    const auto m = static_cast<std::uint64_t>(std::ldexp(t, -unit_exponent));
-    int div_exponent = 0;
-    const auto div_mantissa = static_cast<std::uint64_t>(
-        std::ldexp(std::frexp(div, &div_exponent), 53));
-    // div / unit = q + r / 2^shift, and half is 2^(shift - 1).
-    const int shift = unit_exponent - (div_exponent - 53);
-    std::uint64_t q = 0;
-    std::uint64_t r = 0;
-    std::uint64_t half = 1;
-    if (shift <= 0) {
-      if (shift < -10) {  // div / unit >= 2^53: no step stays inside
-        t = next;
-        ++steps;
-        continue;
-      }
-      q = div_mantissa << -shift;
-    } else if (shift >= 64) {
-      r = div_mantissa;
-      half = ~std::uint64_t{0};
-    } else {
-      q = div_mantissa >> shift;
-      r = div_mantissa & ((std::uint64_t{1} << shift) - 1);
-      half = std::uint64_t{1} << (shift - 1);
-    }
-    const auto amount = [&](std::uint64_t value) {
-      if (r != half) {
-        return r < half ? q : q + 1;
-      }
-      return (value - q) % 2 == 0 ? q : q + 1;
-    };
-    // A step from value stays inside while value * unit - div >= low * unit;
-    // at the bottom binade Module's test asks for value > div / unit.
-    const std::uint64_t least =
-        strict && low == 0 ? q + 1 : low + q + (r != 0 ? 1 : 0);
-    if (m < least) {
-      t = next;
-      ++steps;
-      continue;
-    }
-    const std::uint64_t first = amount(m);
-    const std::uint64_t after = m - first;
-    ++steps;
-    const std::uint64_t fall = amount(after);
-    std::uint64_t end = after;
-    if (after >= least && fall != 0 && amount(after - fall) == fall) {
-      const std::uint64_t taken = (after - least) / fall + 1;
-      end = after - taken * fall;
-      steps += taken;
-    }
-    t = std::ldexp(static_cast<double>(end), unit_exponent);
-  }
-  return {t, steps};
-}
-
-double DivideByRoundingRule(double number, double div) {
-  const std::uint64_t steps = CountByRoundingRule(number, div, false).steps;
-  return static_cast<double>(std::min(steps, std::uint64_t{1} << 53));
-}
-
 TEST(RoundingRuleTest, EqualsTheLoops) {
   std::mt19937_64 random(3);
   std::uniform_real_distribution<double> unit(0.0, 1.0);
@@ -786,9 +705,9 @@ TEST(RoundingRuleTest, EqualsTheLoops) {
     const auto module = defined_loops::Module(number, div, kBudget);
     const auto divide = defined_loops::Divide(number, div, kBudget);
     ASSERT_TRUE(module.finished && divide.finished);
-    ASSERT_TRUE(SameDouble(CountByRoundingRule(number, div, true).value, module.value))
+    ASSERT_TRUE(SameDouble(rounding_rule::CountSteps(number, div, true).value, module.value))
         << "Module" << Arguments(number, div);
-    ASSERT_TRUE(SameDouble(DivideByRoundingRule(number, div), divide.value))
+    ASSERT_TRUE(SameDouble(rounding_rule::Divide(number, div), divide.value))
         << "Divide" << Arguments(number, div);
   }
 }
@@ -797,12 +716,12 @@ TEST(RoundingRuleTest, EqualsTheLoops) {
 // names the arguments.
 ::testing::AssertionResult ModuleAndDivideAsRule(double number, double div) {
   ::testing::AssertionResult same_module =
-      SameDouble(Module(number, div), CountByRoundingRule(number, div, true).value);
+      SameDouble(Module(number, div), rounding_rule::CountSteps(number, div, true).value);
   if (!same_module) {
     return same_module << " (Module" << Arguments(number, div) << ")";
   }
   ::testing::AssertionResult same_divide =
-      SameDouble(Divide(number, div), DivideByRoundingRule(number, div));
+      SameDouble(Divide(number, div), rounding_rule::Divide(number, div));
   if (!same_divide) {
     return same_divide << " (Divide" << Arguments(number, div) << ")";
   }
@@ -1004,23 +923,127 @@ INSTANTIATE_TEST_SUITE_P(
     ByName());
 
 // Searches too long for the loop here; each value was checked once against
-// it (up to 2^31 additions).
-TEST(FractionWorstCaseTest, KnownValues) {
-  EXPECT_EQ(GetDenominator(1e-9), 1000000008);
-  EXPECT_EQ(GetCounter(1e-9), 1);
-  EXPECT_EQ(GetDenominator(-1e-9), 1000000008);
-  EXPECT_EQ(GetCounter(-1e-9), -1);
-  // The sum of 2^31 - 1 copies is still below 1: the count stops there.
-  EXPECT_EQ(GetDenominator(1e-30), INT_MAX);
-  EXPECT_EQ(GetCounter(1e-30), 0);
-  EXPECT_EQ(GetDenominator(0x1.0000000000001p-149), INT_MAX);
-  EXPECT_EQ(GetCounter(0x1.0000000000001p-149), 0);
-  EXPECT_EQ(GetDenominator(0x1p-31), INT_MAX);  // exact sums, 1 - 2^-31
-  EXPECT_EQ(GetDenominator(0x1.00000002p-31), INT_MAX);
-  EXPECT_EQ(GetCounter(0x1.00000002p-31), 0);
-  // Exact sums of 3 * 2^-32: the first at least 1 is 1 + 2^-31, whole.
-  EXPECT_EQ(GetDenominator(0x1.8p-31), 1431655766);
-  EXPECT_EQ(GetCounter(0x1.8p-31), 1);
+// it (up to 2^32 + 1 additions). The count wraps modulo 2^32, as the loop's
+// int count does.
+INSTANTIATE_TEST_SUITE_P(
+    LongSearches, FractionTest,
+    ::testing::Values(
+        FractionCase{"Billionth", 1e-9, 1000000008, 1},
+        FractionCase{"MinusBillionth", -1e-9, 1000000008, -1},
+        // Exact sums of 3 * 2^-32: the first at least 1 is 1 + 2^-31, whole.
+        FractionCase{"ThreeTimesTwoToMinus32", 0x1.8p-31, 1431655766, 1},
+        // 2^31 copies make exactly 1: the count wraps to INT_MIN.
+        FractionCase{"TwoToMinus31", 0x1p-31, INT_MIN, 1},
+        FractionCase{"MinusTwoToMinus31", -0x1p-31, INT_MIN, -1},
+        FractionCase{"JustAboveTwoToMinus31", 0x1.00000002p-31, INT_MIN, 1},
+        // 2863311531 copies: 1 + 2^-32, past 2^31.
+        FractionCase{"ThreeTimesTwoToMinus33", 0x1.8p-32, -1431655765, 1},
+        FractionCase{"MinusThreeTimesTwoToMinus33", -0x1.8p-32, -1431655765, -1},
+        // 2^32 copies wrap to 0, 2^32 + 1 to 1.
+        FractionCase{"TwoToMinus32", 0x1p-32, 0, 1},
+        FractionCase{"UnitAboveTwoToMinus32", 0x1.0000000000001p-32, 0, 1},
+        FractionCase{"UnitBelowTwoToMinus32", 0x1.fffffffffffffp-33, 1, 1}),
+    ByName());
+
+// The sums stop growing below 1, so the loop never ends: the search gives
+// INT_MAX and a sum below 1. At 2^-54 every step from 1/2 on is a tie that
+// keeps the even sum; 1e-30 stops near 2^-47.
+INSTANTIATE_TEST_SUITE_P(
+    SumsStandStill, FractionTest,
+    ::testing::Values(FractionCase{"TwoToMinus54", 0x1p-54, INT_MAX, 0},
+                      FractionCase{"MinusTwoToMinus54", -0x1p-54, INT_MAX, 0},
+                      FractionCase{"TenToMinus30", 1e-30, INT_MAX, 0},
+                      FractionCase{"UnitAboveSmallestFloat",
+                                   0x1.0000000000001p-149, INT_MAX, 0},
+                      FractionCase{"AboveHalfTheSmallestFloat",
+                                   0x1.0000000000001p-150, INT_MAX, 0}),
+    ByName());
+
+// The sums of a positive step up to the first that is at least 1, as the
+// defined additions make them.
+rounding_rule::Sums SumsToOneByAddition(double step, std::int64_t budget) {
+  double sum = step;
+  std::uint64_t copies = 1;
+  for (std::int64_t i = 0; i < budget && sum < 1.0; ++i) {
+    const double next = sum + step;
+    if (next == sum) {
+      return {sum, copies, true};
+    }
+    sum = next;
+    ++copies;
+  }
+  return {sum, copies, false};
+}
+
+// The rule's count of the sums against the additions themselves, where
+// those can run: steps from 2^-21 to 2^-10, ties among them.
+TEST(RoundingRuleTest, SumsEqualTheAdditions) {
+  std::mt19937_64 random(5);
+  std::uniform_real_distribution<double> unit(1.0, 2.0);
+  std::uniform_int_distribution<int> exponent(-21, -11);
+  for (int i = 0; i < 400; ++i) {
+    double step = std::ldexp(unit(random), exponent(random));
+    if (i % 4 == 0) {
+      // The lowest bit at 2^-54 - j: every step in [2^-1-j, 2^-j) is a tie.
+      const int j = i % 3;
+      step = std::ldexp(2 * std::floor(std::ldexp(step, 53 + j)) + 1, -54 - j);
+    }
+    const rounding_rule::Sums added = SumsToOneByAddition(step, 1 << 22);
+    const rounding_rule::Sums rule = rounding_rule::SumsToOne(step);
+    ASSERT_LT(added.sum, 2.0);
+    ASSERT_TRUE(SameDouble(rule.sum, added.sum)) << Shown(step);
+    ASSERT_EQ(rule.copies, added.copies) << Shown(step);
+    ASSERT_FALSE(rule.stalled) << Shown(step);
+  }
+  // A sum that stops growing: 2^-54 stands still at 1/2.
+  const rounding_rule::Sums stalled = rounding_rule::SumsToOne(0x1p-54);
+  EXPECT_TRUE(stalled.stalled);
+  EXPECT_TRUE(SameDouble(stalled.sum, 0.5));
+}
+
+// For |number| at most 2^-24 the first sum of at least 1 in magnitude lies
+// within 2^-24 of 1 and so is whole: the search is the rule's walk to 1,
+// however many copies it takes (up to 2^54). A failure names the number.
+::testing::AssertionResult FractionAsRule(double number) {
+  const rounding_rule::Sums rule = rounding_rule::SumsToOne(std::fabs(number));
+  const int denominator =
+      rule.stalled ? INT_MAX : static_cast<int>(static_cast<std::uint32_t>(rule.copies));
+  const double sum = std::copysign(rule.sum, number);
+  if (!rule.stalled && !defined_loops::Whole(sum)) {
+    return ::testing::AssertionFailure() << Shown(number) << ": the sum at 1 is not whole";
+  }
+  const auto counter = static_cast<short int>(rule.stalled ? 0 : static_cast<int>(sum));
+  if (GetDenominator(number) != denominator || GetCounter(number) != counter) {
+    return ::testing::AssertionFailure()
+           << Shown(number) << ": GetDenominator " << GetDenominator(number)
+           << ", GetCounter " << GetCounter(number) << "; the rule gives "
+           << denominator << " and " << counter << " (" << rule.copies << " copies"
+           << (rule.stalled ? ", stalled" : "") << ")";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// Numbers from 2^-57 to 2^-24 of both signs: counts past 2^32, wrapped; the
+// edge where the sums stand still (2^-54) and the doubles around it; ties.
+TEST(FractionRuleSweepTest, EqualsTheRoundingRule) {
+  std::mt19937_64 random(19);
+  std::uniform_real_distribution<double> unit(1.0, 2.0);
+  std::uniform_int_distribution<int> exponent(-57, -25);
+  for (int i = 0; i < 3000; ++i) {
+    double x = std::ldexp(unit(random), exponent(random));
+    if (i % 5 == 0 && x > 0x1p-53) {
+      // The lowest bit at 2^-54 - j: every step in [2^-1-j, 2^-j) is a tie.
+      const int j = i % 3;
+      x = std::ldexp(2 * std::floor(std::ldexp(x, 53 + j)) + 1, -54 - j);
+    }
+    ASSERT_TRUE(FractionAsRule(i % 2 == 0 ? x : -x));
+  }
+  for (const double edge : {0x1p-54, 0x1p-55, 0x1p-53, 0x1.8p-55, 0x1.8p-54, 0x1p-24}) {
+    for (const double x : {edge, std::nextafter(edge, 0.0), std::nextafter(edge, 1.0)}) {
+      EXPECT_TRUE(FractionAsRule(x));
+      EXPECT_TRUE(FractionAsRule(-x));
+    }
+  }
 }
 
 struct RootCase {
