@@ -12,7 +12,8 @@
 # 2. The installed programs print the worked examples byte for byte.
 # 3. An outside CMake project finds both packages by version and links their
 #    targets; a request of another major version is refused.
-# 4. The same program builds with the pkg-config line.
+# 4. The same program builds with the pkg-config line, and against one shared
+#    object that both archives are linked into.
 # 5. Both man pages render with every groff warning on, and man -l shows them.
 # 6. Every name each installed library exports is declared by its installed
 #    headers, or lies in a namespace.
@@ -136,6 +137,24 @@ done
 expect_output "the pkg-config consumer" "$app_report" "$work/pkg-app"
 unset PKG_CONFIG_LIBDIR PKG_CONFIG_PATH
 pass "the pkg-config line builds the same program"
+
+# --- 4b. a shared object ---------------------------------------------------------
+# Both archives hold position-independent code: linked whole into one shared
+# object, with every reference resolved and no text relocation, they serve
+# the same consumer program from it.
+"$cxx" -shared -Wl,-z,defs -o "$work/libboth.so" \
+  -Wl,--whole-archive "$lib_dir/libwordsift.a" "$lib_dir/libptrdrill.a" -Wl,--no-whole-archive \
+  >"$work/log" 2>&1 || { cat "$work/log"; fail "the archives do not link into a shared object"; }
+if readelf -dW "$work/libboth.so" | grep -q TEXTREL; then
+  fail "the shared object needs text relocations"
+fi
+"$cxx" -std=c++20 "${warnings[@]}" "$root/tests/consumers/app.cpp" -I"$prefix/include" \
+  -L"$work" -lboth -Wl,-rpath,"$work" -o "$work/shared-app" ||
+  fail "the consumer does not link against the shared object"
+readelf -dW "$work/shared-app" | grep -q 'NEEDED.*libboth[.]so' ||
+  fail "the consumer does not use the shared object"
+expect_output "the consumer of the shared object" "$app_report" "$work/shared-app"
+pass "both archives link into a shared object that serves the consumer"
 
 # --- 5. man pages -------------------------------------------------------------
 for name in wordsift ptrdrill; do
