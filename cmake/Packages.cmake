@@ -101,6 +101,8 @@ endforeach()
 set(CPACK_PACKAGE_VENDOR "wordsift and ptrdrill maintainers")
 set(CPACK_PACKAGE_CONTACT "${PACKAGE_MAINTAINER}")
 set(CPACK_GENERATOR DEB TGZ)
+# The values reach CPackConfig.cmake as they are here, quotes included.
+set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_SOURCE_IGNORE_FILES "/[.]git" "/build/")
 # Settings that differ between the generators.
