@@ -12,6 +12,8 @@
 # Every path in these files is taken relative to the file itself, so an
 # installed tree keeps working when it is moved or unpacked elsewhere.
 # Only the library is exported; the programs are installed on their own.
+# All of it belongs to the install component NAME_dev, the Debian package
+# libNAME-dev.
 include(CMakePackageConfigHelpers)
 
 function(install_library_package target name description)
@@ -19,14 +21,16 @@ function(install_library_package target name description)
   get_target_property(archive_name ${target} OUTPUT_NAME)
 
   set(config_dir ${CMAKE_INSTALL_LIBDIR}/cmake/${name})
+  set(component ${name}_dev)
   install(TARGETS ${target} EXPORT ${name}Targets
-    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-    FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT ${component}
+    FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT ${component}
     # Also for consumers whose CMake predates imported file sets (3.23).
     INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
   install(EXPORT ${name}Targets
     NAMESPACE ${name}::
-    DESTINATION ${config_dir})
+    DESTINATION ${config_dir}
+    COMPONENT ${component})
 
   set(package_name ${name})
   configure_package_config_file(
@@ -41,7 +45,8 @@ function(install_library_package target name description)
   install(FILES
     ${CMAKE_CURRENT_BINARY_DIR}/${name}Config.cmake
     ${CMAKE_CURRENT_BINARY_DIR}/${name}ConfigVersion.cmake
-    DESTINATION ${config_dir})
+    DESTINATION ${config_dir}
+    COMPONENT ${component})
 
   # The .pc file finds the prefix from its own place, ${pcfiledir}. An
   # absolute library or include directory cannot move, and is written as is.
@@ -60,5 +65,6 @@ function(install_library_package target name description)
   set(pc_description "${description}")
   configure_file(${PROJECT_SOURCE_DIR}/cmake/library.pc.in
     ${CMAKE_CURRENT_BINARY_DIR}/${name}.pc @ONLY)
-  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${name}.pc DESTINATION ${pc_dir})
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${name}.pc DESTINATION ${pc_dir}
+    COMPONENT ${component})
 endfunction()

@@ -1,6 +1,12 @@
 // ptrdrill's demonstration: removes every "ab" from a built-in text and
-// prints what is left. Reads nothing; always exits with status 0.
+// prints what is left. Reads nothing.
+//
+// The exit status is 0 when standard output took the whole line; otherwise
+// one line on standard error gives the system's message and the status is
+// 1. A broken pipe keeps its default effect and ends the program.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "VeskStringPointersLib.h"
 
@@ -9,6 +15,18 @@ int main() {
   char stringA[100] = "abgjskababababablgjkljab";
   char stringB[100] = "ab";
   RemoveAllStringBFromStringA(stringA, stringB);  // 7 occurrences
-  std::printf("Lenght: %s\n", stringA);
+  // Each check follows its call at once, so errno is still the failing
+  // call's. A write that failed inside printf (a terminal writes at the line
+  // feed) leaves nothing to flush but the error indicator set; closing
+  // reports what only the close sees (a file system that writes late).
+  int write_error = 0;
+  if (std::printf("Lenght: %s\n", stringA) < 0 || std::fflush(stdout) != 0 ||
+      std::ferror(stdout) != 0 || std::fclose(stdout) != 0) {
+    write_error = errno != 0 ? errno : EIO;
+  }
+  if (write_error != 0) {
+    std::fprintf(stderr, "ptrdrill: write error: %s\n", std::strerror(write_error));
+    return 1;
+  }
   return 0;
 }

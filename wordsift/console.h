@@ -30,7 +30,9 @@
 //     a process with none to spare waits with every signal acting at once.
 // When standard input is not a terminal, one character is consumed if there
 // is one, and the call returns at once at the end of input, so a piped run
-// never hangs.
+// never hangs. That read is the call's last and goes through `stdin`: a read
+// error gives EOF, sets the error indicator of `stdin` and leaves errno as
+// the read set it.
 //
 // Example:
 //   int key = ReadKeyWithoutEcho();  // 'y' once y is pressed

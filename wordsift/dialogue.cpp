@@ -1,6 +1,21 @@
 #include "dialogue.h"
 
+#include <cerrno>
+
 #include "words.h"
+
+namespace {
+
+// Keeps in `*first` (if given and still 0) the error number of a failure on
+// `stream`. Called right after each call on the stream, while errno is still
+// the one the failing call left.
+void NoteFailure(std::FILE* stream, int* first) {
+  if (first != nullptr && *first == 0 && std::ferror(stream) != 0) {
+    *first = errno != 0 ? errno : EIO;
+  }
+}
+
+}  // namespace
 
 // A CR is known to belong to the line end only once the next character is
 // seen: the loop reads one ahead after a CR and puts back whatever is not a
@@ -31,7 +46,8 @@ void ReadTextLine(std::FILE* in, char* buffer) {
   }
 }
 
-int RunDialogue(std::FILE* in, std::FILE* out) {
+int RunDialogue(std::FILE* in, std::FILE* out, int* read_error,
+                int* write_error) {
   // Text buffers: 99 characters and the terminator.
   constexpr int kBufferSize = 100;
   char str1[kBufferSize];
@@ -41,21 +57,38 @@ int RunDialogue(std::FILE* in, std::FILE* out) {
   FillWithSpaces(str1);
   FillWithSpaces(str2);
   FillWithSpaces(str3);
+  if (read_error != nullptr) {
+    *read_error = 0;
+  }
+  if (write_error != nullptr) {
+    *write_error = 0;
+  }
 
   std::fputs("Enter source string: ", out);
+  NoteFailure(out, write_error);
   std::fflush(out);
+  NoteFailure(out, write_error);
   ReadTextLine(in, str1);
+  NoteFailure(in, read_error);
   std::fputs("Enter replace string: ", out);
+  NoteFailure(out, write_error);
   std::fflush(out);
+  NoteFailure(out, write_error);
   ReadTextLine(in, str2);
+  NoteFailure(in, read_error);
 
   CopyText(str4, str1);
   const int changes = RemoveWords(str1, str2, str3);
 
   std::fprintf(out, "Origin String: %s\n", str4);
+  NoteFailure(out, write_error);
   std::fprintf(out, "Sub string: %s\n", str2);
+  NoteFailure(out, write_error);
   std::fprintf(out, "New string: %s\n", str3);
+  NoteFailure(out, write_error);
   std::fprintf(out, "Number of changes: %hd\n", static_cast<short>(changes));
+  NoteFailure(out, write_error);
   std::fflush(out);
+  NoteFailure(out, write_error);
   return changes;
 }

@@ -15,7 +15,8 @@
 // rest of the line and its line feed are consumed and dropped.
 // A line without characters stores nothing: `buffer` keeps what it held and
 // the line feed stays unread (the CR of an empty CR LF line is consumed), so
-// the next read stores nothing either.
+// the next read stores nothing either. A read error ends the line as the end
+// of input does and leaves the error indicator of `in` set.
 //
 // Examples:
 //   char line[100];
@@ -26,12 +27,27 @@ void ReadTextLine(std::FILE* in, char* buffer);
 // Runs the dialogue up to, not including, the final key wait: prompts for
 // the text line and the word line on `out` (each prompt flushed before its
 // line is read from `in`), removes every listed word from the text and
-// prints the four report lines. Returns the number of removals.
+// prints the four report lines, flushed. Returns the number of removals.
 //
-// Example:
+// A failed read (an error, as distinct from the end of input) ends its line
+// as the end of input does, and a failed write loses what it wrote; either
+// way the dialogue goes on to its end, and the stream's error indicator
+// (std::ferror) stays set. `*read_error`, when `read_error` is not null,
+// receives the error number (errno) of the first failed read from `in`, or
+// 0 if none failed; `*write_error` likewise for the writes and flushes of
+// `out`. Each is read right after the failing call, before another call can
+// change errno; a failure that leaves errno at 0 counts as EIO. The caller
+// passes both streams with their error indicators clear.
+//
+// Examples:
 //   int removals = RunDialogue(stdin, stdout);
 //   // on "the cat and the hat\nthe hat\n": 3, and the report's last two
 //   // lines are "New string:  cat and  " and "Number of changes: 3"
-int RunDialogue(std::FILE* in, std::FILE* out);
+//   int read_error = 0;
+//   int write_error = 0;
+//   RunDialogue(stdin, stdout, &read_error, &write_error);
+//   // with standard output on /dev/full: write_error is ENOSPC
+int RunDialogue(std::FILE* in, std::FILE* out, int* read_error = nullptr,
+                int* write_error = nullptr);
 
 #endif  // WORDSIFT_DIALOGUE_H

@@ -1,13 +1,39 @@
 // wordsift: asks for a text line and a line of space-separated words,
 // removes every listed word from the text, reports the outcome and waits for
-// one key press. Arguments are ignored; the exit status is always 0.
+// one key press. Arguments are ignored.
+//
+// The exit status is 0 when standard output took the whole output and
+// standard input gave no read error (its end is no error); otherwise one
+// line on standard error names each failure, the read first, with the
+// system's message, and the status is 1. A failed read goes on as the end
+// of input; a broken pipe keeps its default effect and ends the program.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "console.h"
 #include "dialogue.h"
 
 int main() {
-  RunDialogue(stdin, stdout);
+  int read_error = 0;
+  int write_error = 0;
+  RunDialogue(stdin, stdout, &read_error, &write_error);
   ReadKeyWithoutEcho();
-  return 0;
+  // Set now, the error indicator comes from the key wait's read of a stdin
+  // that is no terminal, its last call: errno is still that read's.
+  if (read_error == 0 && std::ferror(stdin) != 0) {
+    read_error = errno != 0 ? errno : EIO;
+  }
+  // The output is flushed; closing it reports an error that only the close
+  // sees (a file system that writes late).
+  if (std::fclose(stdout) != 0 && write_error == 0) {
+    write_error = errno != 0 ? errno : EIO;
+  }
+  if (read_error != 0) {
+    std::fprintf(stderr, "wordsift: read error: %s\n", std::strerror(read_error));
+  }
+  if (write_error != 0) {
+    std::fprintf(stderr, "wordsift: write error: %s\n", std::strerror(write_error));
+  }
+  return read_error != 0 || write_error != 0 ? 1 : 0;
 }

@@ -9,16 +9,24 @@
 #
 # 1. Installs BUILD_DIR into a temporary prefix and moves the tree, so every
 #    path below must come from the installed files themselves.
-# 2. The installed programs print the worked examples byte for byte.
+# 2. The installed programs print the worked examples byte for byte, and
+#    exit with status 1 and their message when standard output is /dev/full
+#    or closed.
 # 3. An outside CMake project finds both packages by version and links their
 #    targets; a request of another major version is refused.
-# 4. The same program builds with the pkg-config line.
+# 4. The same program builds with the pkg-config line, and against one shared
+#    object that both archives are linked into.
 # 5. Both man pages render with every groff warning on, and man -l shows them.
 # 6. Every name each installed library exports is declared by its installed
 #    headers, or lies in a namespace.
-# 7. cpack makes a Debian package and a tarball holding the installed tree,
-#    with the version, a description and a maintainer.
-# 8. The static programs need no dynamic loader and print the same bytes.
+# 7. cpack makes the four Debian packages (the two programs, the two -dev
+#    packages) and a tarball: each package with its version, section,
+#    description, maintainer, dependencies, copyright file and changelog,
+#    no development file in a program package, together the installed tree
+#    under /usr, each file in one; lintian finds no error, warning or
+#    pedantic tag that is not overridden. The tarball is the installed tree.
+# 8. The static programs need no dynamic loader, print the same bytes and
+#    report a lost output the same way.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -53,6 +61,25 @@ expect_output() {
     fail "$name printed $(od -c "$work/out" | head -20)"
 }
 
+# expect_lost_output NAME PROGRAM: PROGRAM, with standard output on /dev/full
+# and then closed, exits with status 1 and says why in one line.
+expect_lost_output() {
+  local name=$1 program=$2 output status message
+  for output in /dev/full closed; do
+    if [ "$output" = closed ]; then
+      "$program" <"$work/wordsift-input" >&- 2>"$work/errors" && status=0 || status=$?
+      message="$name: write error: Bad file descriptor"
+    else
+      "$program" <"$work/wordsift-input" >"$output" 2>"$work/errors" && status=0 || status=$?
+      message="$name: write error: No space left on device"
+    fi
+    [ "$status" = 1 ] || fail "$program with output $output exited with status $status"
+    [ "$(cat "$work/errors")" = "$message" ] ||
+      fail "$program with output $output wrote '$(cat "$work/errors")', not '$message'"
+  done
+}
+printf '%s' "$wordsift_input" >"$work/wordsift-input"
+
 # --- 1. install, then move the tree -----------------------------------------
 cmake --install "$build" --prefix "$work/installed" >/dev/null
 mv "$work/installed" "$work/prefix"
@@ -64,8 +91,13 @@ for file in bin/wordsift bin/ptrdrill \
     include/wordsift/words.h include/wordsift/text.h include/wordsift/digits.h \
     include/wordsift/arith.h include/wordsift/dialogue.h include/wordsift/console.h \
     include/ptrdrill/PointersLibs.h include/ptrdrill/VeskStringPointersLib.h \
-    share/man/man1/wordsift.1 share/man/man1/ptrdrill.1; do
+    share/man/man1/wordsift.1.gz share/man/man1/ptrdrill.1.gz; do
   [ -f "$prefix/$file" ] || fail "not installed: $file"
+done
+for package in wordsift ptrdrill libwordsift-dev libptrdrill-dev; do
+  for file in copyright changelog.gz; do
+    [ -f "$prefix/share/doc/$package/$file" ] || fail "not installed: share/doc/$package/$file"
+  done
 done
 for name in wordsift ptrdrill; do
   for file in "lib$name.a" "pkgconfig/$name.pc" "cmake/$name/${name}Config.cmake" \
@@ -79,13 +111,15 @@ done
 if grep -q 'Truncate' "$work/files"; then
   fail "an internal header is installed"
 fi
-pass "installed tree: programs, libraries, headers, package files, man pages"
+pass "installed tree: programs, libraries, headers, package files, man pages, documents"
 
 # --- 2. the installed programs -----------------------------------------------
 expect_output "installed wordsift" "$wordsift_report" \
   bash -c 'printf "%s" "$1" | "$2"' _ "$wordsift_input" "$prefix/bin/wordsift"
 expect_output "installed ptrdrill" "$ptrdrill_report" "$prefix/bin/ptrdrill"
-pass "installed programs print the worked examples"
+expect_lost_output wordsift "$prefix/bin/wordsift"
+expect_lost_output ptrdrill "$prefix/bin/ptrdrill"
+pass "installed programs print the worked examples and report a lost output"
 
 # --- 3. find_package consumer -------------------------------------------------
 cmake -S "$root/tests/consumers" -B "$work/cmake-app" \
@@ -101,22 +135,25 @@ cmake --build "$work/cmake-app" >"$work/log" 2>&1 ||
 expect_output "the CMake consumer" "$app_report" "$work/cmake-app/app"
 
 # A version of another major number is refused, an older one as well as a
-# newer one.
+# newer one, where the same search finds version 1.0. The probe enables C++,
+# so that CMake knows the library architecture and searches its folder.
 mkdir "$work/probe"
 cat >"$work/probe/CMakeLists.txt" <<'EOF'
 cmake_minimum_required(VERSION 3.25)
-project(probe NONE)
+project(probe CXX)
 find_package(${PROBE_NAME} ${PROBE_VERSION} CONFIG QUIET)
-if(${PROBE_NAME}_FOUND)
-  message(FATAL_ERROR "${PROBE_NAME} ${PROBE_VERSION} was accepted")
+if(NOT "${${PROBE_NAME}_FOUND}" STREQUAL "${PROBE_FOUND}")
+  message(FATAL_ERROR "${PROBE_NAME} ${PROBE_VERSION}: found '${${PROBE_NAME}_FOUND}'")
 endif()
 EOF
 for name in wordsift ptrdrill; do
-  for version in 0.9 2.0; do
+  for version in 0.9 1.0 2.0; do
+    found=$([ "$version" = 1.0 ] && echo 1 || echo 0)
     rm -rf "$work/probe/build"
     cmake -S "$work/probe" -B "$work/probe/build" -DCMAKE_PREFIX_PATH="$prefix" \
-      -DPROBE_NAME="$name" -DPROBE_VERSION="$version" >"$work/log" 2>&1 ||
-      { cat "$work/log"; fail "find_package($name $version) accepted version 1"; }
+      -DPROBE_NAME="$name" -DPROBE_VERSION="$version" -DPROBE_FOUND="$found" \
+      >"$work/log" 2>&1 ||
+      { cat "$work/log"; fail "find_package($name $version) is not answered as it should be"; }
   done
 done
 pass "find_package finds both packages by version and links their targets"
@@ -137,10 +174,29 @@ expect_output "the pkg-config consumer" "$app_report" "$work/pkg-app"
 unset PKG_CONFIG_LIBDIR PKG_CONFIG_PATH
 pass "the pkg-config line builds the same program"
 
+# --- 4b. a shared object ---------------------------------------------------------
+# Both archives hold position-independent code: linked whole into one shared
+# object, with every reference resolved and no text relocation, they serve
+# the same consumer program from it.
+"$cxx" -shared -Wl,-z,defs -o "$work/libboth.so" \
+  -Wl,--whole-archive "$lib_dir/libwordsift.a" "$lib_dir/libptrdrill.a" -Wl,--no-whole-archive \
+  >"$work/log" 2>&1 || { cat "$work/log"; fail "the archives do not link into a shared object"; }
+if readelf -dW "$work/libboth.so" | grep -q TEXTREL; then
+  fail "the shared object needs text relocations"
+fi
+"$cxx" -std=c++20 "${warnings[@]}" "$root/tests/consumers/app.cpp" -I"$prefix/include" \
+  -L"$work" -lboth -Wl,-rpath,"$work" -o "$work/shared-app" ||
+  fail "the consumer does not link against the shared object"
+readelf -dW "$work/shared-app" | grep -q 'NEEDED.*libboth[.]so' ||
+  fail "the consumer does not use the shared object"
+expect_output "the consumer of the shared object" "$app_report" "$work/shared-app"
+pass "both archives link into a shared object that serves the consumer"
+
 # --- 5. man pages -------------------------------------------------------------
 for name in wordsift ptrdrill; do
-  page=$prefix/share/man/man1/$name.1
-  warnings_out=$(groff -man -ww -z "$page" 2>&1)
+  page=$prefix/share/man/man1/$name.1.gz
+  gzip -t "$page" || fail "$name.1.gz is not a gzip file"
+  warnings_out=$(gzip -dc "$page" | groff -man -ww -z 2>&1)
   [ -z "$warnings_out" ] || fail "groff warns on $name.1: $warnings_out"
   shown=$(MANWIDTH=80 man -l "$page" 2>/dev/null)
   [[ $shown == *"${name^^}(1)"*"NAME"*"$name"* ]] || fail "man -l does not show $name.1"
@@ -185,21 +241,61 @@ done
 pass "every exported name is declared by an installed header or is namespaced"
 
 # --- 7. packages ---------------------------------------------------------------
+command -v lintian >/dev/null || fail "lintian is not installed (apt-get install lintian)"
 cpack --config "$build/CPackConfig.cmake" -B "$work/packages" -G "DEB;TGZ" \
   >"$work/log" 2>&1 || { cat "$work/log"; fail "cpack fails"; }
-deb=$(find "$work/packages" -maxdepth 1 -name '*.deb')
-tgz=$(find "$work/packages" -maxdepth 1 -name '*.tar.gz')
-[ -n "$deb" ] && [ -n "$tgz" ] || fail "cpack made no .deb or no .tar.gz"
-[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package's version is not $version"
-for field in Package Maintainer Description; do
-  [ -n "$(dpkg-deb -f "$deb" "$field")" ] || fail "the package has no $field"
+architecture=$(dpkg --print-architecture)
+debs=()
+: >"$work/deb-files"
+for package in wordsift ptrdrill libwordsift-dev libptrdrill-dev; do
+  deb=$work/packages/${package}_${version}_$architecture.deb
+  [ -f "$deb" ] || fail "cpack made no $(basename "$deb")"
+  debs+=("$deb")
+  [ "$(dpkg-deb -f "$deb" Package)" = "$package" ] || fail "$(basename "$deb") is not $package"
+  [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "$package's version is not $version"
+  for field in Maintainer Description; do
+    [ -n "$(dpkg-deb -f "$deb" "$field")" ] || fail "$package has no $field"
+  done
+  dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./usr/||' | sort >"$work/files-$package"
+  for file in copyright changelog.gz; do
+    grep -qx "share/doc/$package/$file" "$work/files-$package" ||
+      fail "$package has no /usr/share/doc/$package/$file"
+  done
+  case $package in
+    lib*-dev)
+      section=libdevel
+      if grep -E '^(bin|share/man)/' "$work/files-$package"; then
+        fail "the development package $package holds a program or a manual page"
+      fi
+      ;;
+    *)
+      section=utils
+      # The program, its manual page, its documents and lintian overrides.
+      if grep -vxE "bin/$package|share/man/man1/$package[.]1[.]gz|share/doc/$package/(copyright|changelog[.]gz)|share/lintian/overrides/$package" \
+          "$work/files-$package"; then
+        fail "the program package $package holds the files above"
+      fi
+      [[ $(dpkg-deb -f "$deb" Depends) == *libc6* ]] ||
+        fail "$package does not depend on the C library it is linked to"
+      ;;
+  esac
+  [ "$(dpkg-deb -f "$deb" Section)" = "$section" ] || fail "$package is not in Section $section"
+  cat "$work/files-$package" >>"$work/deb-files"
 done
-dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./usr/||' | sort >"$work/deb-files"
-diff "$work/files" "$work/deb-files" ||
-  fail "the Debian package does not hold the installed tree under /usr"
+[ "$(dpkg-deb -f "$work/packages/libwordsift-dev_${version}_$architecture.deb" Depends)" = \
+  "libc6-dev | libc-dev" ] || fail "libwordsift-dev does not depend on the C library's development files"
+sort "$work/deb-files" | uniq -d >"$work/twice"
+[ ! -s "$work/twice" ] || fail "files in two packages: $(cat "$work/twice")"
+sort "$work/deb-files" | diff "$work/files" - ||
+  fail "the Debian packages together do not hold the installed tree under /usr"
+# Overridden tags (each with its reason in the package) are no finding.
+lintian --fail-on error,warning,pedantic --pedantic "${debs[@]}" >"$work/log" 2>&1 ||
+  { cat "$work/log"; fail "lintian finds errors, warnings or pedantic tags"; }
+tgz=$(find "$work/packages" -maxdepth 1 -name '*.tar.gz')
+[ -n "$tgz" ] || fail "cpack made no .tar.gz"
 tar -tzf "$tgz" | grep -v '/$' | sed 's|^[^/]*/||' | sort >"$work/tgz-files"
 diff "$work/files" "$work/tgz-files" || fail "the tarball does not hold the installed tree"
-pass "cpack: $(basename "$deb") and $(basename "$tgz") hold the installed tree"
+pass "cpack: four Debian packages, clean under lintian, together the installed tree, and $(basename "$tgz") holding it"
 
 # --- 8. static programs ---------------------------------------------------------
 for name in wordsift ptrdrill; do
@@ -213,4 +309,6 @@ done
 expect_output "static wordsift" "$wordsift_report" \
   bash -c 'printf "%s" "$1" | "$2"' _ "$wordsift_input" "$static_build/wordsift/wordsift"
 expect_output "static ptrdrill" "$ptrdrill_report" "$static_build/ptrdrill/ptrdrill"
-pass "static programs need no dynamic loader and print the worked examples"
+expect_lost_output wordsift "$static_build/wordsift/wordsift"
+expect_lost_output ptrdrill "$static_build/ptrdrill/ptrdrill"
+pass "static programs need no dynamic loader, print the worked examples and report a lost output"

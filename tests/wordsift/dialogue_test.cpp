@@ -1,6 +1,9 @@
 #include <wordsift/dialogue.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <ostream>
 #include <string>
 
@@ -53,6 +56,7 @@ class WordsiftRunTest : public ::testing::TestWithParam<DialogueCase> {};
 TEST_P(WordsiftRunTest, PrintsTheReportAndExitsZero) {
   const ProgramRun run = RunProgram(WORDSIFT_PROGRAM, GetParam().input);
   EXPECT_EQ(run.output, GetParam().output);
+  EXPECT_EQ(run.errors, "");
   EXPECT_EQ(run.exit_status, 0);
 }
 
@@ -98,6 +102,66 @@ INSTANTIATE_TEST_SUITE_P(
         DialogueCase{"CrInsideALine", "ab\rcd\r\nb\rc\r\n",
                      Report("ab\rcd", "b\rc", "ad", 1)}),
     [](const ::testing::TestParamInfo<DialogueCase>& info) {
+      return std::string(info.param.name);
+    });
+
+// The exit status and standard error of runs whose streams fail. The
+// worked example's input unless the input is a directory.
+struct StatusCase {
+  const char* name;
+  Output output;
+  Input from;
+  std::string stdout_bytes;  // what a test's pipe receives ("" elsewhere)
+  std::string errors;
+  int exit_status;  // -1 when a signal ends the run
+  int signal;
+};
+
+void PrintTo(const StatusCase& c, std::ostream* os) {
+  *os << "errors " << Quoted(c.errors) << ", status " << c.exit_status
+      << ", signal " << c.signal;
+}
+
+std::string WriteError(int error) {
+  return std::string("wordsift: write error: ") + std::strerror(error) + "\n";
+}
+std::string ReadError(int error) {
+  return std::string("wordsift: read error: ") + std::strerror(error) + "\n";
+}
+
+class WordsiftStatusTest : public ::testing::TestWithParam<StatusCase> {};
+
+TEST_P(WordsiftStatusTest, ReportsEachFailedStream) {
+  const StatusCase& c = GetParam();
+  const ProgramRun run = RunProgram(
+      WORDSIFT_PROGRAM, "the cat and the hat\nthe hat\n", c.output, c.from);
+  EXPECT_EQ(run.output, c.stdout_bytes);
+  EXPECT_EQ(run.errors, c.errors);
+  EXPECT_EQ(run.exit_status, c.exit_status);
+  EXPECT_EQ(run.signal, c.signal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Streams, WordsiftStatusTest,
+    ::testing::Values(
+        StatusCase{"WrittenInFull", Output::kPipe, Input::kPipe,
+                   Report("the cat and the hat", "the hat", " cat and  ", 3),
+                   "", 0, 0},
+        StatusCase{"FullDisk", Output::kDevFull, Input::kPipe, "",
+                   WriteError(ENOSPC), 1, 0},
+        StatusCase{"ClosedOutput", Output::kClosed, Input::kPipe, "",
+                   WriteError(EBADF), 1, 0},
+        // The run goes on as at the end of input.
+        StatusCase{"ReadError", Output::kPipe, Input::kDirectory,
+                   Report(kSpaces99, kSpaces99, kSpaces99, 0),
+                   ReadError(EISDIR), 1, 0},
+        StatusCase{"ReadAndWriteErrors", Output::kDevFull, Input::kDirectory,
+                   "", ReadError(EISDIR) + WriteError(ENOSPC), 1, 0},
+        // SIGPIPE keeps its default action: the run ends at the first
+        // prompt, silently.
+        StatusCase{"BrokenPipe", Output::kBrokenPipe, Input::kPipe, "", "", -1,
+                   SIGPIPE}),
+    [](const ::testing::TestParamInfo<StatusCase>& info) {
       return std::string(info.param.name);
     });
 
@@ -184,6 +248,32 @@ TEST(RunDialogueTest, ReturnsTheRemovalsAndWritesTheReport) {
   std::rewind(out);
   EXPECT_EQ(Rest(out),
             Report("the cat and the hat", "the hat", " cat and  ", 3));
+  std::fclose(in);
+  std::fclose(out);
+}
+
+TEST(RunDialogueTest, GivesTheErrorOfEachFailedStream) {
+  std::FILE* in = std::fopen("/", "r");  // every read fails: EISDIR
+  std::FILE* out = std::fopen("/dev/full", "w");
+  ASSERT_NE(in, nullptr);
+  ASSERT_NE(out, nullptr);
+  int read_error = -1;
+  int write_error = -1;
+  EXPECT_EQ(RunDialogue(in, out, &read_error, &write_error), 0);
+  EXPECT_EQ(read_error, EISDIR);
+  EXPECT_EQ(write_error, ENOSPC);
+  std::fclose(in);
+  std::fclose(out);
+}
+
+TEST(RunDialogueTest, GivesZeroForStreamsThatDidNotFail) {
+  std::FILE* in = StreamOf("abc\nb\n");
+  std::FILE* out = std::tmpfile();
+  int read_error = -1;
+  int write_error = -1;
+  EXPECT_EQ(RunDialogue(in, out, &read_error, &write_error), 1);
+  EXPECT_EQ(read_error, 0);
+  EXPECT_EQ(write_error, 0);
   std::fclose(in);
   std::fclose(out);
 }
