@@ -29,21 +29,45 @@ mkdir -p "$findings"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-status=0
-for harness in "$@"; do
-  seeds=fuzz/corpus/${harness#fuzz_}
-  corpus=$scratch/$harness
+# One harness takes one core (and its sanitizers a little more): run as many
+# side by side as there are pairs of cores, each for its full time; on two
+# cores they run one after another.
+slots=$(( $(nproc) / 2 ))
+if [ "$slots" -lt 1 ]; then
+  slots=1
+fi
+
+# run_harness NAME: runs one harness into its log; prints one line.
+run_harness() {
+  local harness=$1
+  local seeds=fuzz/corpus/${harness#fuzz_}
+  local corpus=$scratch/$harness
   mkdir -p "$corpus"
-  log=$findings/$harness.log
+  local log=$findings/$harness.log
   if build/fuzz/fuzz/"$harness" -max_total_time="$seconds" \
        -timeout="$timeout_per_input" -rss_limit_mb=2048 -close_fd_mask=1 -print_final_stats=1 \
        -artifact_prefix="$findings/$harness-" "$corpus" "$seeds" >"$log" 2>&1; then
+    local runs
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
     echo "$harness: ok, ${runs:-?} inputs in ${seconds}s"
   else
     echo "$harness: FAILED (see $log)"
     tail -n 30 "$log"
-    status=1
+    return 1
   fi
+}
+
+status=0
+pids=()
+for harness in "$@"; do
+  run_harness "$harness" &
+  pids+=($!)
+  if [ "${#pids[@]}" -ge "$slots" ]; then
+    wait "${pids[0]}" || status=1
+    pids=("${pids[@]:1}")
+  fi
+done
+for pid in "${pids[@]}"; do
+  wait "$pid" || status=1
 done
 exit $status

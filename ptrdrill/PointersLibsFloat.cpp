@@ -39,25 +39,31 @@ constexpr std::uint64_t kDroppedHalf = std::uint64_t{1} << (kDroppedBits - 1);
 // exponent is at most 14, so they always lie after the binary point.
 constexpr std::uint64_t kLowKeptBits = std::uint64_t{0xFF} << kDroppedBits;
 
-// The binade of a positive finite double `t` as far as rounding goes: the
-// multiples of `unit` from `low` up to `top`, which is low + 2^52 * unit
-// (2 * low for a normal `t`; infinite for the highest binade). Every double
-// there is one of them, and so is every result that rounds into that span.
-// The subnormals form one binade from 0, with the unit 2^-1074.
+// The bits of a double, read as an integer.
+std::uint64_t BitsOf(double x) { return std::bit_cast<std::uint64_t>(x); }
+
+// The mantissa field, and the bit above it that a normal double implies.
+constexpr std::uint64_t kMantissaField = (std::uint64_t{1} << kMantissaBits) - 1;
+constexpr std::uint64_t kHiddenBit = std::uint64_t{1} << kMantissaBits;
+
+// The binade of a positive finite double as far as rounding goes: the 2^52
+// doubles whose bits run from `low` up to, not including, `top`, the bits of
+// the next binade's first double. They are the consecutive multiples of the
+// binade's unit, 2^(scale - 1075), `scale` being the exponent field (1 for
+// the subnormals, whose binade starts at 0). So the bits of positive doubles
+// count units: a move by k units within a binade (or onto its top) moves
+// the bits by k, and every result that rounds into the binade is one of its
+// doubles.
 struct Binade {
-  double low;
-  double top;
-  double unit;
+  std::uint64_t low;
+  std::uint64_t top;
+  std::uint64_t scale;
 };
 
 Binade BinadeOf(double t) {
-  const std::uint64_t biased = std::bit_cast<std::uint64_t>(t) >> kMantissaBits;
-  if (biased == 0) {
-    return {0.0, std::numeric_limits<double>::min(),
-            std::numeric_limits<double>::denorm_min()};
-  }
-  const double low = std::bit_cast<double>(biased << kMantissaBits);
-  return {low, 2.0 * low, low * std::numeric_limits<double>::epsilon()};
+  const std::uint64_t biased = BitsOf(t) >> kMantissaBits;
+  const std::uint64_t low = biased << kMantissaBits;
+  return {low, low + kHiddenBit, biased == 0 ? 1 : biased};
 }
 
 // How a walk moves, and while: down by its step while the value is above the
@@ -77,13 +83,37 @@ bool GoesOn(double value, double step, While test) {
   return false;
 }
 
-// Whether the exact value -/+ step stays in the binade `b` of `value`: at
-// least low going down, below top going up. The differences are exact:
-// value and the binade's ends are multiples of its unit less than 2^53 units
-// apart.
-bool StaysInside(double value, double step, const Binade& b, While test) {
-  return test == While::kBelowOne ? b.top - value > step
-                                  : value - b.low >= step;
+// The room of `value` in its binade `b`, in units: down to low, up to top.
+std::uint64_t Room(double value, const Binade& b, While test) {
+  return test == While::kBelowOne ? b.top - BitsOf(value) : BitsOf(value) - b.low;
+}
+
+// The least room, in units of `b`, with which a step of `step` stays in the
+// binade and passes the walk's test there. With step / u = q + f (q whole,
+// 0 <= f < 1): going down, value - step >= low needs ceil(step / u) units of
+// room, and Module's strict test asks for more than step / u at the
+// subnormal binade, where low is 0 (q + 1 units); going up, value + step <
+// top needs more than step / u (q + 1 units). A step of 2^60 units or more
+// needs more room than any binade has.
+std::uint64_t LeastRoom(double step, const Binade& b, While test) {
+  const std::uint64_t bits = BitsOf(step);
+  const std::uint64_t biased = bits >> kMantissaBits;
+  // step = mantissa * 2^(step_scale - 1075), like the units of a binade.
+  const std::uint64_t mantissa = (bits & kMantissaField) | (biased != 0 ? kHiddenBit : 0);
+  const std::uint64_t step_scale = biased != 0 ? biased : 1;
+  std::uint64_t q = 0;
+  bool fraction = false;
+  if (step_scale >= b.scale) {
+    const std::uint64_t left = step_scale - b.scale;
+    q = left > 7 ? std::uint64_t{1} << 60 : mantissa << left;
+  } else {
+    const std::uint64_t right = b.scale - step_scale;
+    q = right >= 64 ? 0 : mantissa >> right;
+    fraction = right >= 64 || (mantissa & ((std::uint64_t{1} << right) - 1)) != 0;
+  }
+  const bool more_than_step =
+      test == While::kBelowOne || (test == While::kAbove && b.low == 0);
+  return more_than_step || fraction ? q + 1 : q;
 }
 
 // Where a walk ended: its value and its number of steps.
@@ -92,8 +122,8 @@ struct Walk {
   std::uint64_t steps;
 };
 
-// The one-step rule of a walk. Inside a binade from low with unit u, a step
-// from value = m * u that stays inside lands on the multiple of u nearest to
+// The one-step rule of a walk. Inside a binade with unit u, a step from
+// value = m * u that stays inside lands on the multiple of u nearest to
 // value -/+ step: it moves by k units, k being step / u rounded to an
 // integer, at an exact half to the one of its two neighbours that leaves
 // m -/+ k even. So every step inside moves by the same k, except at a half,
@@ -105,35 +135,25 @@ struct Walk {
 //
 // The steps that a walk at `value`, whose last step stayed in its binade
 // `b`, takes at once; `next` is where its next step takes it, and that step
-// stays in `b` (StaysInside) and moves it. Each of them moves the value by
-// the units of that next step, per_step, and step i (from 0) stays in `b`
-// and passes the walk's test while room - i * per_step >= least, in units of
-// b. Going down, the room is value - low and a step needs step / u of it,
-// ceil(step / u) units; Module's strict test asks for more than step / u at
-// the subnormal binade, where low is 0: floor(step / u) + 1 units. Going
-// up, the room is top - value and a step needs more than step / u of it.
-// Returns where those steps end and how many they are.
+// stays in `b` (Room at least LeastRoom) and moves it. Each of them moves
+// the value by the units of that next step, per_step, and step i (from 0)
+// stays in `b` and passes the walk's test while
+// room - i * per_step >= least. Returns where those steps end and how many
+// they are.
 // Counting one step too few is safe: the walk then takes it one at a time.
 // One too many is wrong: that step leaves the binade, where the unit differs.
 Walk StepsInside(double value, double next, double step, const Binade& b,
                  While test) {
   const bool up = test == While::kBelowOne;
-  // Exact, and below 2^53: value, next and the binade's ends are multiples
-  // of its unit within 2^53 units of one another.
-  const auto per_step =
-      static_cast<std::uint64_t>(std::fabs(next - value) / b.unit);
-  const auto room = static_cast<std::uint64_t>(
-      (up ? b.top - value : value - b.low) / b.unit);
-  // Exact: the unit is a power of two, and the quotient lies between 1/2
-  // (the step moves the value) and the room.
-  const double units = step / b.unit;
-  const bool more_than_step = up || (test == While::kAbove && b.low == 0.0);
-  const auto least = static_cast<std::uint64_t>(
-      more_than_step ? std::floor(units) + 1.0 : std::ceil(units));
+  const std::uint64_t per_step =
+      up ? BitsOf(next) - BitsOf(value) : BitsOf(value) - BitsOf(next);
+  const std::uint64_t room = Room(value, b, test);
+  const std::uint64_t least = LeastRoom(step, b, test);
   const std::uint64_t taken = (room - least) / per_step + 1;
-  // Exact: a multiple of the unit within the binade.
-  const double moved = static_cast<double>(taken * per_step) * b.unit;
-  return {up ? value + moved : value - moved, taken};
+  // taken * per_step is at most room: the value stays in the binade.
+  const std::uint64_t moved = taken * per_step;
+  return {std::bit_cast<double>(up ? BitsOf(value) + moved : BitsOf(value) - moved),
+          taken};
 }
 
 // The loop of Module and Divide, and of the sums of GetDenominator below 1:
@@ -154,7 +174,7 @@ Walk WalkByBinades(double start, double step, While test) {
       break;  // step is at most half a unit of value: no step moves it
     }
     const Binade binade = BinadeOf(value);
-    const bool inside = StaysInside(value, step, binade, test);
+    const bool inside = Room(value, binade, test) >= LeastRoom(step, binade, test);
     if (inside && settled) {
       const Walk run = StepsInside(value, next, step, binade, test);
       value = run.value;

@@ -243,67 +243,63 @@ INSTANTIATE_TEST_SUITE_P(Walks, ParityTest,
 // ---------------------------------------------------------------------------
 // C. The bookkeeping, as the code computes it
 
-// BinadeOf, StaysInside and StepsInside, step by step as the source
-// computes them, for a walk with the test `test` at `value_bits` whose next
-// step lands on `next_bits`. The count and the move use `per_step` where one
-// is given (the proof's free units a step), else the units the code reads off
-// the next step. `extra` adds steps to the count and `floor_for_ceil`
-// rounds the least room down, for the broken models.
-struct CodeTerms {
-  z3::expr inside;      // StaysInside
-  z3::expr per_step;    // the units of the next step, 64 bits
-  z3::expr room;        // StepsInside's room, 64 bits
-  z3::expr least;       // its least room, 64 bits
-  z3::expr taken;       // its count, 64 bits
-  z3::expr moved_bits;  // the value after the counted steps
+// BinadeOf, Room, LeastRoom and StepsInside, step by step as the source
+// computes them in 64-bit integers, for a walk with the test `test` at
+// `value_bits` whose next step lands on `next_bits`. The count and the move
+// use `per_step` where one is given (the proof's free units a step), else
+// the units the code reads off the next step. `breaks` are the broken models.
+struct Breaks {
+  std::uint64_t extra = 0;      // steps added to the count
+  bool floor_for_ceil = false;  // a step down needing floor(step / u) units
+  bool no_strict_rule = false;  // Module's strict test left out
 };
 
-struct Breaks {
-  std::uint64_t extra = 0;
-  bool floor_for_ceil = false;
-  bool no_strict_rule = false;
+struct CodeTerms {
+  z3::expr inside;      // the room is at least the least room
+  z3::expr per_step;    // the units of the next step
+  z3::expr room;        // 64 bits each
+  z3::expr least;
+  z3::expr taken;
+  z3::expr moved_bits;  // the value after the counted steps
 };
 
 CodeTerms Code(const z3::expr& value_bits, const z3::expr& step_bits, const z3::expr& next_bits,
                const z3::expr* per_override, While test, const Breaks& breaks = {}) {
   z3::context& c = value_bits.ctx();
+  const auto k = [&](std::uint64_t v) { return Bits(c, v); };
   const bool up = test == While::kBelowOne;
-  const z3::expr value = proof::DoubleOf(value_bits);
-  const z3::expr step = proof::DoubleOf(step_bits);
-  const z3::expr next = proof::DoubleOf(next_bits);
   // BinadeOf
-  const z3::expr biased = z3::lshr(value_bits, Bits(c, static_cast<std::uint64_t>(kMantissaBits)));
-  const z3::expr subnormal = biased == Bits(c, 0);
-  const z3::expr normal_low =
-      proof::DoubleOf(z3::shl(biased, Bits(c, static_cast<std::uint64_t>(kMantissaBits))));
-  const z3::expr low = z3::ite(subnormal, c.fpa_val(0.0), normal_low);
-  const z3::expr top = z3::ite(subnormal, c.fpa_val(std::numeric_limits<double>::min()),
-                               proof::Mul(c.fpa_val(2.0), normal_low));
-  const z3::expr unit =
-      z3::ite(subnormal, c.fpa_val(std::numeric_limits<double>::denorm_min()),
-              proof::Mul(normal_low, c.fpa_val(std::numeric_limits<double>::epsilon())));
-  // StaysInside
-  const z3::expr inside =
-      up ? proof::Sub(top, value) > step : proof::Sub(value, low) >= step;
-  // StepsInside
-  const z3::expr per_from_next =
-      proof::TruncatedUnsigned(proof::Div(z3::abs(proof::Sub(next, value)), unit));
-  const z3::expr per_step = per_override != nullptr ? *per_override : per_from_next;
-  const z3::expr room =
-      proof::TruncatedUnsigned(proof::Div(up ? proof::Sub(top, value) : proof::Sub(value, low), unit));
-  const z3::expr units = proof::Div(step, unit);
+  const z3::expr biased = z3::lshr(value_bits, k(kMantissaBits));
+  const z3::expr low = z3::shl(biased, k(kMantissaBits));
+  const z3::expr top = low + k(kHiddenBit);
+  const z3::expr scale = z3::ite(biased == k(0), k(1), biased);
+  // Room
+  const z3::expr room = up ? top - value_bits : value_bits - low;
+  // LeastRoom
+  const z3::expr step_biased = z3::lshr(step_bits, k(kMantissaBits));
+  const z3::expr mantissa =
+      (step_bits & k(kMantissaField)) | z3::ite(step_biased != k(0), k(kHiddenBit), k(0));
+  const z3::expr step_scale = z3::ite(step_biased != k(0), step_biased, k(1));
+  const z3::expr coarser = z3::uge(step_scale, scale);
+  const z3::expr left = step_scale - scale;
+  const z3::expr right = scale - step_scale;
+  const z3::expr q = z3::ite(
+      coarser, z3::ite(z3::ugt(left, k(7)), k(std::uint64_t{1} << 60), z3::shl(mantissa, left)),
+      z3::ite(z3::uge(right, k(64)), k(0), z3::lshr(mantissa, right)));
+  const z3::expr fraction =
+      !coarser && (z3::uge(right, k(64)) || (mantissa & (z3::shl(k(1), right) - k(1))) != k(0));
   const z3::expr more_than_step =
       up ? c.bool_val(true)
-         : (test == While::kAbove && !breaks.no_strict_rule ? z3::fp_eq(low, c.fpa_val(0.0))
-                                                             : c.bool_val(false));
-  const z3::expr floor_plus_one = proof::Add(proof::Floor(units), c.fpa_val(1.0));
-  const z3::expr ceil = breaks.floor_for_ceil ? proof::Floor(units) : proof::Ceil(units);
-  const z3::expr least =
-      proof::TruncatedUnsigned(z3::ite(more_than_step, floor_plus_one, ceil));
-  const z3::expr taken = z3::udiv(room - least, per_step) + Bits(c, 1 + breaks.extra);
-  const z3::expr moved = proof::Mul(proof::UnsignedToDouble(taken * per_step), unit);
-  const z3::expr after = up ? proof::Add(value, moved) : proof::Sub(value, moved);
-  return {inside, per_from_next, room, least, taken, after.mk_to_ieee_bv()};
+         : (test == While::kAbove && !breaks.no_strict_rule ? low == k(0) : c.bool_val(false));
+  const z3::expr least = z3::ite(more_than_step || (fraction && !breaks.floor_for_ceil),
+                                 q + k(1), q);
+  // StepsInside
+  const z3::expr per_from_next = up ? next_bits - value_bits : value_bits - next_bits;
+  const z3::expr per_step = per_override != nullptr ? *per_override : per_from_next;
+  const z3::expr taken = z3::udiv(room - least, per_step) + k(1 + breaks.extra);
+  const z3::expr moved = taken * per_step;
+  const z3::expr after = up ? value_bits + moved : value_bits - moved;
+  return {z3::uge(room, least), per_from_next, room, least, taken, after};
 }
 
 // The walk's test, in doubles.
@@ -321,7 +317,7 @@ z3::expr GoesOnTerm(const z3::expr& value, const z3::expr& step, While test) {
 }
 
 // The parts of lemma C, each a query of its own.
-enum class Part { kPerStep, kRoom, kLeast, kCount, kMove, kTestPasses };
+enum class Part { kInside, kPerStep, kRoom, kLeast, kTestPasses };
 
 struct BookkeepingCase {
   const char* name;
@@ -330,17 +326,15 @@ struct BookkeepingCase {
 };
 
 // The claim of one part of lemma C. The walk is at a value that passes its
-// test, and its next step stays inside and moves it: by lemma A it lands on
-// bits(value) -/+ k, with 1 <= k <= the least room (lemma B). The count and
-// the move are claimed for every such number of units `per_step`, with the
-// room and the least room as the first parts prove them.
-z3::expr BookkeepingClaim(const Pair& p, const z3::expr& next_bits, const z3::expr& per_step,
+// test, its next step stays inside (as the code decides it) and moves it: by
+// lemma A it lands on bits(value) -/+ k, with 1 <= k <= the least room
+// (lemma B).
+z3::expr BookkeepingClaim(const Pair& p, const z3::expr& next_bits, const z3::expr& last_bits,
                           While test, Part part, const Breaks& breaks = {}) {
   z3::context& c = p.value_bits.ctx();
   const bool up = test == While::kBelowOne;
   const bool strict = test == While::kAbove;
-  const CodeTerms code = Code(p.value_bits, p.step_bits, next_bits,
-                              part == Part::kPerStep ? nullptr : &per_step, test, breaks);
+  const CodeTerms code = Code(p.value_bits, p.step_bits, next_bits, nullptr, test, breaks);
   const z3::expr room = Room(p.value, up);
   const z3::expr least = LeastRoom(p.value, p.units, up, strict);
   const z3::expr k = StepRule(p.units, p.value.m, up);
@@ -348,53 +342,76 @@ z3::expr BookkeepingClaim(const Pair& p, const z3::expr& next_bits, const z3::ex
   const z3::expr landing = (up ? wide_bits + k : wide_bits - k).extract(63, 0);
   const z3::expr value = proof::DoubleOf(p.value_bits);
   const z3::expr step = proof::DoubleOf(p.step_bits);
-  const z3::expr per = z3::zext(per_step, kWide - 64);
-  const z3::expr at = p.value.positive && p.step.positive && GoesOnTerm(value, step, test) &&
-                      code.inside && next_bits == landing && z3::uge(k, Wide(c, 1));
-  const z3::expr exact = z3::zext(code.room, kWide - 64) == room &&
-                         z3::zext(code.least, kWide - 64) == least;
-  const z3::expr units_ok = z3::uge(per, Wide(c, 1)) && z3::ule(per, least);
-  const z3::expr taken = z3::zext(code.taken, kWide - 64);
+  const z3::expr positive = p.value.positive && p.step.positive && GoesOnTerm(value, step, test);
+  const z3::expr at = positive && code.inside && next_bits == landing && z3::uge(k, Wide(c, 1));
+  // The stay-inside bound of lemma A.
+  const z3::expr needed = up ? p.units.floor + Wide(c, 1) : p.units.ceil;
   switch (part) {
+    case Part::kInside:
+      // The code's decision is the exact one, and it implies lemma A's.
+      return z3::implies(positive, code.inside == z3::uge(room, least) &&
+                                       z3::implies(code.inside, z3::uge(room, needed)));
     case Part::kPerStep:
       return z3::implies(at, z3::zext(code.per_step, kWide - 64) == k);
     case Part::kRoom:
-      return z3::implies(at, z3::zext(code.room, kWide - 64) == room && z3::uge(room, least));
+      return z3::implies(at, z3::zext(code.room, kWide - 64) == room);
     case Part::kLeast:
       return z3::implies(at, z3::zext(code.least, kWide - 64) == least);
-    case Part::kCount:
-      // Step i (from 0) stays inside while room - i * per >= least: the
-      // count takes exactly those.
-      return z3::implies(at && exact && units_ok,
-                         z3::uge(taken, Wide(c, 1)) &&
-                             z3::uge(room - (taken - Wide(c, 1)) * per, least) &&
-                             (z3::ult(room, taken * per) || z3::ult(room - taken * per, least)));
-    case Part::kMove: {
-      const z3::expr expected = up ? wide_bits + taken * per : wide_bits - taken * per;
-      return z3::implies(at && exact && units_ok,
-                         z3::zext(code.moved_bits, kWide - 64) == expected);
-    }
     case Part::kTestPasses: {
-      // The last counted step starts from bits(value) -/+ (taken - 1) * per.
-      const z3::expr moved = (taken - Wide(c, 1)) * per;
-      const z3::expr last = (up ? wide_bits + moved : wide_bits - moved).extract(63, 0);
-      return z3::implies(at && exact && units_ok,
-                         GoesOnTerm(proof::DoubleOf(last), step, test));
+      // Every value of the binade with at least the least room left passes
+      // the walk's test: so does each step that the count takes.
+      const Units last = UnitsOf(last_bits);
+      const z3::expr same_binade =
+          last.biased == p.value.biased && last_bits.extract(63, 63) == Bits(c, 0, 1);
+      return z3::implies(positive && same_binade &&
+                             z3::uge(Room(last, up), z3::zext(code.least, kWide - 64)),
+                         GoesOnTerm(proof::DoubleOf(last_bits), step, test));
     }
   }
   return c.bool_val(false);
 }
 
+void PrintTo(const BookkeepingCase& b, std::ostream* out) { *out << b.name; }
+
 class BookkeepingTest : public ::testing::TestWithParam<BookkeepingCase> {};
 
-TEST_P(BookkeepingTest, CountsTheStepsThatStayInside) {
+TEST_P(BookkeepingTest, ReadsTheRoomAndTheStep) {
   z3::context c;
   const Pair p = MakePair(c);
   const z3::expr next_bits = c.bv_const("next_bits", 64);
-  const z3::expr per_step = c.bv_const("per_step", 64);
+  const z3::expr last_bits = c.bv_const("last_bits", 64);
   EXPECT_TRUE(proof::Proved(
-      BookkeepingClaim(p, next_bits, per_step, GetParam().test, GetParam().part),
-      {p.value_bits, p.step_bits, per_step}, kTimeLimit));
+      BookkeepingClaim(p, next_bits, last_bits, GetParam().test, GetParam().part),
+      {p.value_bits, p.step_bits, next_bits, last_bits}, kTimeLimit));
+}
+
+// The count of StepsInside, (room - least) / per_step + 1 in unsigned
+// integers, as whole numbers: with the room R, the least room L and the
+// units a step P as the parts above prove them (P from 1 to L, L at most R,
+// all below 2^53, so no step of the unsigned arithmetic wraps), it takes
+// exactly the steps i with R - i * P >= L, and moves the value by T * P <= R
+// units, which keeps it in the binade. `extra` breaks it.
+z3::expr CountClaim(z3::context& c, int extra) {
+  const z3::expr room = c.int_const("room");
+  const z3::expr least = c.int_const("least");
+  const z3::expr per = c.int_const("per_step");
+  const z3::expr taken = (room - least) / per + 1 + extra;
+  const z3::expr bounds = least <= room && room < c.int_val(std::int64_t{1} << 53) &&
+                          per >= 1 && per <= least;
+  return z3::implies(bounds, taken >= 1 && room - (taken - 1) * per >= least &&
+                                 room - taken * per < least && taken * per <= room);
+}
+
+TEST(CountTest, TakesExactlyTheStepsThatStayInside) {
+  z3::context c;
+  EXPECT_TRUE(proof::Proved(CountClaim(c, 0), {c.int_const("room"), c.int_const("least"),
+                                               c.int_const("per_step")}, kTimeLimit));
+}
+
+TEST(BrokenWalkModelTest, OneStepTooManyIsRefuted) {
+  z3::context c;
+  EXPECT_TRUE(proof::Refuted(CountClaim(c, 1), {c.int_const("room"), c.int_const("least"),
+                                                c.int_const("per_step")}, kTimeLimit));
 }
 
 std::vector<BookkeepingCase> BookkeepingCases() {
@@ -406,14 +423,13 @@ std::vector<BookkeepingCase> BookkeepingCases() {
   const struct {
     const char* name;
     Part part;
-  } parts[] = {{"PerStep", Part::kPerStep},
+  } parts[] = {{"Inside", Part::kInside},
+               {"PerStep", Part::kPerStep},
                {"Room", Part::kRoom},
                {"Least", Part::kLeast},
-               {"Count", Part::kCount},
-               {"Move", Part::kMove},
                {"TestPasses", Part::kTestPasses}};
   static std::vector<std::string> names;
-  names.reserve(18);
+  names.reserve(15);
   for (const auto& t : tests) {
     for (const auto& part : parts) {
       names.push_back(std::string(t.name) + part.name);
@@ -425,5 +441,206 @@ std::vector<BookkeepingCase> BookkeepingCases() {
 
 INSTANTIATE_TEST_SUITE_P(Walks, BookkeepingTest, ::testing::ValuesIn(BookkeepingCases()),
                          case_names::ByName());
+
+// ---------------------------------------------------------------------------
+// The models against the compiled code
+
+// Pairs of a value and a step that stays in the value's binade, in every
+// binade (the subnormals and the highest among them), with steps of a whole
+// number of units, of a half (a tie), just off a half and of any fraction.
+struct Input {
+  double value;
+  double step;
+};
+
+std::vector<Input> Inputs(bool up) {
+  std::mt19937_64 random(up ? 29 : 31);
+  std::vector<Input> inputs;
+  std::uniform_int_distribution<int> scale(0, 2046);
+  std::uniform_int_distribution<int> width(0, 52);
+  while (inputs.size() < 120000) {
+    const int field = inputs.size() % 7 == 0 ? static_cast<int>(inputs.size() % 3) : scale(random);
+    const std::uint64_t value_bits =
+        (static_cast<std::uint64_t>(field) << 52) | (random() & kMantissaField);
+    const double value = proof::DoubleFromBits(value_bits);
+    if (value == 0.0 || (up && field >= 1023)) {
+      continue;  // the sums below 1 walk up
+    }
+    const Binade b = BinadeOf(value);
+    const std::uint64_t room = up ? b.top - value_bits : value_bits - b.low;
+    if (room == 0) {
+      continue;
+    }
+    // step = (q + f) * u with f of `bits` binary digits.
+    const int q_width = width(random);
+    const std::uint64_t q = random() % std::min<std::uint64_t>(room, std::uint64_t{1} << q_width);
+    const int bits = std::uniform_int_distribution<int>(0, 52 - std::min(q_width, 52))(random);
+    std::uint64_t f = bits == 0 ? 0 : random() % (std::uint64_t{1} << bits);
+    switch (inputs.size() % 4) {
+      case 0:
+        f = bits == 0 ? 0 : std::uint64_t{1} << (bits - 1);  // a tie
+        break;
+      case 1:
+        f = bits == 0 ? 0 : (std::uint64_t{1} << (bits - 1)) + (random() % 2 == 0 ? 1 : -1);
+        break;
+      default:
+        break;
+    }
+    const int unit_exponent = static_cast<int>(b.scale) - 1075;
+    const double step = std::ldexp(static_cast<double>((q << bits) + f), unit_exponent - bits);
+    if (!(step > 0.0) || step != step) {
+      continue;
+    }
+    inputs.push_back({value, step});
+  }
+  // Any two doubles, the step below the value.
+  for (int i = 0; i < 20000; ++i) {
+    const double a = std::fabs(proof::DoubleFromBits(random()));
+    const double b = std::fabs(proof::DoubleFromBits(random()));
+    if (std::isfinite(a) && std::isfinite(b) && a > 0.0 && b > 0.0 && (!up || std::max(a, b) < 1.0)) {
+      inputs.push_back({std::max(a, b), std::min(a, b)});
+    }
+  }
+  return inputs;
+}
+
+// Lemma A's rule against the compiled subtraction and addition.
+class OneStepModelTest : public ::testing::TestWithParam<Direction> {};
+
+TEST_P(OneStepModelTest, IsTheCompiledStep) {
+  z3::context c;
+  const Pair p = MakePair(c);
+  const bool up = GetParam().up;
+  const z3::expr needed = up ? p.units.floor + Wide(c, 1) : p.units.ceil;
+  const z3::expr inside = z3::uge(Room(p.value, up), needed);
+  const z3::expr k = StepRule(p.units, p.value.m, up);
+  const z3::expr wide_bits = z3::zext(p.value_bits, kWide - 64);
+  const z3::expr expected = (up ? wide_bits + k : wide_bits - k).extract(63, 0);
+  proof::Evaluator at({p.value_bits, p.step_bits});
+  int compared = 0;
+  for (const Input& input : Inputs(up)) {
+    at.Set({proof::BitsOf(input.value), proof::BitsOf(input.step)});
+    if (!at.Holds(inside)) {
+      continue;
+    }
+    const double next = up ? input.value + input.step : input.value - input.step;
+    ASSERT_EQ(at.Value(expected), proof::BitsOf(next))
+        << case_names::Double(input.value) << " and " << case_names::Double(input.step);
+    ++compared;
+  }
+  EXPECT_GE(compared, 100000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Walks, OneStepModelTest,
+                         ::testing::Values(Direction{"Down", false}, Direction{"Up", true}),
+                         case_names::ByName());
+
+// Lemma C's model of the code against the compiled Room, LeastRoom and
+// StepsInside, for each test of the walk.
+struct TestCase {
+  const char* name;
+  While test;
+};
+
+void PrintTo(const TestCase& t, std::ostream* out) { *out << t.name; }
+
+class BookkeepingModelTest : public ::testing::TestWithParam<TestCase> {};
+
+TEST_P(BookkeepingModelTest, IsTheCompiledStepsInside) {
+  z3::context c;
+  const While test = GetParam().test;
+  const bool up = test == While::kBelowOne;
+  const z3::expr value_bits = c.bv_const("value_bits", 64);
+  const z3::expr step_bits = c.bv_const("step_bits", 64);
+  const z3::expr next_bits = c.bv_const("next_bits", 64);
+  const CodeTerms code = Code(value_bits, step_bits, next_bits, nullptr, test);
+  proof::Evaluator at({value_bits, step_bits, next_bits});
+  int compared = 0;
+  for (const Input& input : Inputs(up)) {
+    if (!GoesOn(input.value, input.step, test)) {
+      continue;
+    }
+    const double next = up ? input.value + input.step : input.value - input.step;
+    at.Set({proof::BitsOf(input.value), proof::BitsOf(input.step), proof::BitsOf(next)});
+    const Binade b = BinadeOf(input.value);
+    const bool inside = Room(input.value, b, test) >= LeastRoom(input.step, b, test);
+    ASSERT_EQ(at.Holds(code.inside), inside)
+        << case_names::Double(input.value) << " and " << case_names::Double(input.step);
+    if (!inside || next == input.value) {
+      continue;
+    }
+    const Walk run = StepsInside(input.value, next, input.step, b, test);
+    ASSERT_EQ(at.Value(code.taken), run.steps)
+        << case_names::Double(input.value) << " and " << case_names::Double(input.step);
+    ASSERT_EQ(at.Value(code.moved_bits), proof::BitsOf(run.value))
+        << case_names::Double(input.value) << " and " << case_names::Double(input.step);
+    ++compared;
+  }
+  EXPECT_GE(compared, 100000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Walks, BookkeepingModelTest,
+                         ::testing::Values(TestCase{"Module", While::kAbove},
+                                           TestCase{"Divide", While::kAtLeast},
+                                           TestCase{"Sums", While::kBelowOne}),
+                         case_names::ByName());
+
+// ---------------------------------------------------------------------------
+// Broken models
+
+TEST(BrokenWalkModelTest, TiesToOddAreRefuted) {
+  z3::context c;
+  const Pair p = MakePair(c);
+  EXPECT_TRUE(proof::Refuted(OneStepClaim(p, false, true), {p.value_bits, p.step_bits}, kTimeLimit));
+  EXPECT_TRUE(proof::Refuted(OneStepClaim(p, true, true), {p.value_bits, p.step_bits}, kTimeLimit));
+}
+
+TEST(BrokenWalkModelTest, AStepOutOfTheBinadeIsRefuted) {
+  z3::context c;
+  const Pair p = MakePair(c);
+  EXPECT_TRUE(proof::Refuted(OneStepClaim(p, false, false, true), {p.value_bits, p.step_bits},
+                             kTimeLimit));
+  EXPECT_TRUE(proof::Refuted(OneStepClaim(p, true, false, true), {p.value_bits, p.step_bits},
+                             kTimeLimit));
+}
+
+struct BrokenCase {
+  const char* name;
+  While test;
+  Part part;
+  Breaks breaks;
+};
+
+void PrintTo(const BrokenCase& b, std::ostream* out) { *out << b.name; }
+
+class BrokenBookkeepingTest : public ::testing::TestWithParam<BrokenCase> {};
+
+TEST_P(BrokenBookkeepingTest, IsRefuted) {
+  z3::context c;
+  const Pair p = MakePair(c);
+  const z3::expr next_bits = c.bv_const("next_bits", 64);
+  const z3::expr last_bits = c.bv_const("last_bits", 64);
+  EXPECT_TRUE(proof::Refuted(BookkeepingClaim(p, next_bits, last_bits, GetParam().test,
+                                              GetParam().part, GetParam().breaks),
+                             {p.value_bits, p.step_bits, last_bits}, kTimeLimit));
+}
+
+Breaks FloorForCeil() {
+  Breaks b;
+  b.floor_for_ceil = true;
+  return b;
+}
+Breaks NoStrictRule() {
+  Breaks b;
+  b.no_strict_rule = true;
+  return b;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Walks, BrokenBookkeepingTest,
+    ::testing::Values(BrokenCase{"DivideFloorForCeil", While::kAtLeast, Part::kInside, FloorForCeil()},
+                      BrokenCase{"ModuleWithoutItsStrictTest", While::kAbove, Part::kTestPasses,
+                                 NoStrictRule()}),
+    case_names::ByName());
 
 }  // namespace
