@@ -486,6 +486,12 @@ BENCHMARK_CAPTURE(BM_WorstCase_Divide, 1e15_by_0.1, 1e15, 0.1);
 BENCHMARK_CAPTURE(BM_WorstCase_Module, 2pow60_by_200, 0x1p60, 200.0);
 BENCHMARK_CAPTURE(BM_WorstCase_GetDenominator, 1e-30, 1e-30);
 BENCHMARK_CAPTURE(BM_WorstCase_GetDenominator, 1e-9, 1e-9);
+// 24,156,417 additions, most of them from 1 up to 32, where the first whole
+// sum of each binade is found by its fraction.
+BENCHMARK_CAPTURE(BM_WorstCase_GetDenominator, 1.3246998097418292e-06,
+                  1.3246998097418292e-06);
+// 2^31 copies: the count wraps to INT_MIN.
+BENCHMARK_CAPTURE(BM_WorstCase_GetDenominator, 2pow-31, 0x1p-31);
 
 // ---------------------------------------------------------------------------
 // Integer loops

@@ -83,19 +83,20 @@ bool GoesOn(double value, double step, While test) {
   return false;
 }
 
-// The room of `value` in its binade `b`, in units: down to low, up to top.
-std::uint64_t Room(double value, const Binade& b, While test) {
-  return test == While::kBelowOne ? b.top - BitsOf(value) : BitsOf(value) - b.low;
+// The room of `value` in its binade `b`, in units: down to low, or up to
+// top.
+std::uint64_t Room(double value, const Binade& b, bool up) {
+  return up ? b.top - BitsOf(value) : BitsOf(value) - b.low;
 }
 
 // The least room, in units of `b`, with which a step of `step` stays in the
-// binade and passes the walk's test there. With step / u = q + f (q whole,
+// binade, and passes the walk's test there. With step / u = q + f (q whole,
 // 0 <= f < 1): going down, value - step >= low needs ceil(step / u) units of
-// room, and Module's strict test asks for more than step / u at the
-// subnormal binade, where low is 0 (q + 1 units); going up, value + step <
-// top needs more than step / u (q + 1 units). A step of 2^60 units or more
-// needs more room than any binade has.
-std::uint64_t LeastRoom(double step, const Binade& b, While test) {
+// room; going up, value + step < top needs more than step / u, q + 1 units,
+// and so does a step down of Module, whose strict test asks for more than
+// step / u at the subnormal binade, where low is 0 (`more_than_step`). A
+// step of 2^60 units or more needs more room than any binade has.
+std::uint64_t LeastRoom(double step, const Binade& b, bool more_than_step) {
   const std::uint64_t bits = BitsOf(step);
   const std::uint64_t biased = bits >> kMantissaBits;
   // step = mantissa * 2^(step_scale - 1075), like the units of a binade.
@@ -111,9 +112,23 @@ std::uint64_t LeastRoom(double step, const Binade& b, While test) {
     q = right >= 64 ? 0 : mantissa >> right;
     fraction = right >= 64 || (mantissa & ((std::uint64_t{1} << right) - 1)) != 0;
   }
-  const bool more_than_step =
-      test == While::kBelowOne || (test == While::kAbove && b.low == 0);
   return more_than_step || fraction ? q + 1 : q;
+}
+
+// The walk's direction and whether its least room asks for more than the
+// step, from its test.
+bool Up(While test) { return test == While::kBelowOne; }
+
+bool MoreThanStep(While test, const Binade& b) {
+  return test == While::kBelowOne || (test == While::kAbove && b.low == 0);
+}
+
+// The number of steps of `per_step` units each, from i = 0, with
+// room - i * per_step >= least: (room - least) / per_step + 1. The room is at
+// least the least room, and per_step is from 1 to the least room.
+std::uint64_t StepsWithRoom(std::uint64_t room, std::uint64_t least,
+                            std::uint64_t per_step) {
+  return (room - least) / per_step + 1;
 }
 
 // Where a walk ended: its value and its number of steps.
@@ -144,12 +159,11 @@ struct Walk {
 // One too many is wrong: that step leaves the binade, where the unit differs.
 Walk StepsInside(double value, double next, double step, const Binade& b,
                  While test) {
-  const bool up = test == While::kBelowOne;
+  const bool up = Up(test);
   const std::uint64_t per_step =
       up ? BitsOf(next) - BitsOf(value) : BitsOf(value) - BitsOf(next);
-  const std::uint64_t room = Room(value, b, test);
-  const std::uint64_t least = LeastRoom(step, b, test);
-  const std::uint64_t taken = (room - least) / per_step + 1;
+  const std::uint64_t taken = StepsWithRoom(
+      Room(value, b, up), LeastRoom(step, b, MoreThanStep(test, b)), per_step);
   // taken * per_step is at most room: the value stays in the binade.
   const std::uint64_t moved = taken * per_step;
   return {std::bit_cast<double>(up ? BitsOf(value) + moved : BitsOf(value) - moved),
@@ -164,7 +178,7 @@ Walk StepsInside(double value, double next, double step, const Binade& b,
 // whatever the number of steps in it; a value passes at most about 2100
 // binades.
 Walk WalkByBinades(double start, double step, While test) {
-  const bool up = test == While::kBelowOne;
+  const bool up = Up(test);
   double value = start;
   std::uint64_t steps = 0;
   bool settled = false;  // the last step stayed in its binade
@@ -174,7 +188,8 @@ Walk WalkByBinades(double start, double step, While test) {
       break;  // step is at most half a unit of value: no step moves it
     }
     const Binade binade = BinadeOf(value);
-    const bool inside = Room(value, binade, test) >= LeastRoom(step, binade, test);
+    const bool inside = Room(value, binade, up) >=
+                        LeastRoom(step, binade, MoreThanStep(test, binade));
     if (inside && settled) {
       const Walk run = StepsInside(value, next, step, binade, test);
       value = run.value;
@@ -240,6 +255,84 @@ RunningSum Classify(double t) {
                                                : RunningSum::kNotWhole;
 }
 
+// The whole window. A sum of magnitude from 1 up to 2^15 is whole exactly
+// when its fraction, in units of its binade, is at most half a float unit,
+// 2^28 units in every binade (Classify's kDroppedHalf): narrowing keeps the
+// top 24 of the 53 bits, so a fraction up to half a float unit rounds back
+// onto the whole number (at exactly half to it too, as every whole number
+// below 2^15 is an even float), where the truncation is; a larger one
+// narrows to a fraction or onto the next whole number, away from the
+// truncation. With the binade from 2^j, a sum is 2^(52 - j) units per 1, so
+// its fraction is its bits modulo 2^(52 - j). A positive sum past
+// 32767 + 2^-10 narrows beyond the range; no negative sum below 2^15 in
+// magnitude does.
+constexpr double kLastInRange = 32767.0 + 0x1p-10;
+
+// No step found.
+constexpr std::uint64_t kNoStep = ~std::uint64_t{0};
+
+// The least x from 0 to `limit` with lo <= (k * x) mod m <= hi, or kNoStep;
+// 0 <= k < m, 0 <= lo <= hi < m, and k * limit below 2^63.
+//
+// If lo is 0, x = 0. Otherwise, before (k * x) first wraps past m, the
+// multiples of k reach lo first at x = ceil(lo / k): that is the answer if it
+// is at most hi. If it is not, [lo, hi] lies strictly between two multiples
+// of k (its length is below k), so a solution wraps y >= 1 times: k * x lies
+// in [lo + m * y, hi + m * y], which holds a multiple of k exactly when
+// (m * y) mod k lies in [k - hi % k, k - lo % k] (both within 1 to k - 1, as
+// lo % k > 0 and hi % k >= lo % k). The least such y gives the least x,
+// ceil((lo + m * y) / k), and it is found the same way with (m % k, k) in
+// place of (k, m), as in Euclid's algorithm: O(log m) levels. A solution
+// with x at most `limit` has y at most (k * limit - lo) / m, which bounds
+// the level below, and whose product with m % k is below k * limit: no
+// product wraps at any level.
+std::uint64_t FirstInWindow(std::uint64_t k, std::uint64_t m, std::uint64_t lo,
+                            std::uint64_t hi, std::uint64_t limit) {
+  if (lo == 0) {
+    return 0;
+  }
+  if (k == 0) {
+    return kNoStep;
+  }
+  const std::uint64_t x = (lo + k - 1) / k;
+  if (x > limit) {
+    return kNoStep;
+  }
+  if (k * x <= hi) {
+    return x;
+  }
+  const std::uint64_t y =
+      FirstInWindow(m % k, k, k - hi % k, k - lo % k, (k * limit - lo) / m);
+  if (y == kNoStep) {
+    return kNoStep;
+  }
+  const std::uint64_t wrapped = (lo + m * y + k - 1) / k;
+  return wrapped <= limit ? wrapped : kNoStep;
+}
+
+// The first of the steps 1 to `n` (each of `per_step` units, from a sum
+// whose bits are `bits`) that lands on a whole sum of the binade, where a
+// whole number is `units_per_one` (a power of two) units; 0 when none does.
+// Step i lands on fraction (bits + i * per_step) mod units_per_one, in the
+// whole window when that is at most kDroppedHalf. per_step * n is below
+// 2^62.
+std::uint64_t FirstWholeStep(std::uint64_t bits, std::uint64_t per_step,
+                             std::uint64_t units_per_one, std::uint64_t n) {
+  const std::uint64_t mask = units_per_one - 1;
+  const std::uint64_t k = per_step & mask;
+  const std::uint64_t first = (bits + k) & mask;
+  if (first <= kDroppedHalf) {
+    return 1;
+  }
+  // Steps 2 on: (first + x * k) mod units_per_one in [0, kDroppedHalf] for
+  // x = i - 1, that is (x * k) mod units_per_one in
+  // [units_per_one - first, units_per_one - first + kDroppedHalf].
+  const std::uint64_t x =
+      FirstInWindow(k, units_per_one, units_per_one - first,
+                    units_per_one - first + kDroppedHalf, n - 1);
+  return x == kNoStep ? 0 : x + 1;
+}
+
 // Where the search of GetDenominator and GetCounter stops: the running sum,
 // the count of copies of the number in it, and whether the defined loop
 // ends there.
@@ -258,15 +351,18 @@ struct Search {
 // up to the first sum of at least 1, however many copies that takes. Below
 // |number| = 2^-10 that saves more than the bookkeeping costs; from there the
 // sums reach 1 within 1024 additions and are all tested as they come. Where
-// the sums stop growing before they reach 1 (|number| at most 2^-54 and not
+// the sums stop growing before they reach 1 (|number| at most 2^-54, and not
 // narrowing to 0, which is whole at once), the defined loop never ends: the
-// search ends there with `ends` false. Otherwise the first sum reached is
-// less than 2^-24 past 1 (|number| is below 2^-10) or is tested.
+// search ends there with `ends` false.
 //
-// From 1 on, each sum is tested, and a search there ends within 2^25
-// additions: the first sum past a whole number 2^k or more is whole once
-// |number| is at most 2^(k-24), and the range ends at 2^15. So the count,
-// at most 2^54 + 2^25, fits 64 bits.
+// From 1 up to 2^15 in magnitude, the sums of one binade that a settled walk
+// reaches form an arithmetic progression of multiples of its unit (the
+// one-step rule of StepsInside): the first whole one among them is found by
+// its fraction (the whole window, FirstWholeStep) instead of testing each,
+// and a positive walk is cut where the sums would pass kLastInRange. Every
+// other sum is tested as it comes: a few in each binade. From 2^15 on, a sum
+// is whole or beyond the range within a few additions. So the count, at most
+// 2^54 + 2^25, fits 64 bits, and a search costs a few operations a binade.
 Search AddUntilWhole(double number) {
   double temp_number = number;
   std::uint64_t count = 1;
@@ -279,6 +375,7 @@ Search AddUntilWhole(double number) {
       return {temp_number, count, false};
     }
   }
+  bool settled = false;  // the last step stayed in its binade
   for (;;) {
     // The next sum is formed before this one is tested, so that its addition
     // goes first when both are ready to run.
@@ -286,6 +383,34 @@ Search AddUntilWhole(double number) {
     if (Classify(temp_number) != RunningSum::kNotWhole) {
       break;
     }
+    const double value = std::fabs(temp_number);
+    bool inside = false;
+    if (value >= 1.0 && value < 0x1p15) {
+      const Binade b = BinadeOf(value);
+      const std::uint64_t room = Room(value, b, true);
+      const std::uint64_t least = LeastRoom(step, b, true);
+      inside = room >= least;
+      const std::uint64_t per_step = BitsOf(std::fabs(next)) - BitsOf(value);
+      std::uint64_t n = inside ? StepsWithRoom(room, least, per_step) : 0;
+      // A positive walk stops short of the sums beyond the range.
+      if (number > 0.0 && BitsOf(kLastInRange) - BitsOf(value) < n * per_step) {
+        n = (BitsOf(kLastInRange) - BitsOf(value)) / per_step;
+      }
+      if (settled && n > 0) {
+        const std::uint64_t units_per_one = kHiddenBit >> (b.scale - 1023);
+        const std::uint64_t whole = FirstWholeStep(BitsOf(value), per_step, units_per_one, n);
+        const std::uint64_t taken = whole != 0 ? whole : n;
+        temp_number = std::copysign(
+            std::bit_cast<double>(BitsOf(value) + taken * per_step), number);
+        count += taken;
+        settled = false;
+        if (whole != 0) {
+          break;
+        }
+        continue;
+      }
+    }
+    settled = inside;
     ++count;
     temp_number = next;
   }

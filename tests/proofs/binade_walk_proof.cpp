@@ -563,7 +563,8 @@ TEST_P(BookkeepingModelTest, IsTheCompiledStepsInside) {
     const double next = up ? input.value + input.step : input.value - input.step;
     at.Set({proof::BitsOf(input.value), proof::BitsOf(input.step), proof::BitsOf(next)});
     const Binade b = BinadeOf(input.value);
-    const bool inside = Room(input.value, b, test) >= LeastRoom(input.step, b, test);
+    const bool inside =
+        Room(input.value, b, Up(test)) >= LeastRoom(input.step, b, MoreThanStep(test, b));
     ASSERT_EQ(at.Holds(code.inside), inside)
         << case_names::Double(input.value) << " and " << case_names::Double(input.step);
     if (!inside || next == input.value) {

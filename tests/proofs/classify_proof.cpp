@@ -211,6 +211,65 @@ TEST(ClassifyProof, ModelIsTheCompiledClassify) {
   }
 }
 
+// The whole window that the search of GetDenominator uses from 1 up to
+// 2^15: a sum of the binade from 2^j is whole exactly when its bits modulo
+// 2^(52 - j), its fraction in units, are at most `half` (kDroppedHalf), and a
+// positive sum is beyond the range exactly past kLastInRange.
+z3::expr WindowAnswer(const z3::expr& bits, std::uint64_t half) {
+  z3::context& c = bits.ctx();
+  const auto k = [&](std::uint64_t value) { return Bits(c, value); };
+  const z3::expr magnitude = bits & k(~kSignBit);
+  const z3::expr j = z3::lshr(magnitude, k(static_cast<std::uint64_t>(kMantissaBits))) - k(1023);
+  const z3::expr units_per_one = z3::lshr(k(kHiddenBit), j);
+  const z3::expr fraction = magnitude & (units_per_one - k(1));
+  const z3::expr t = proof::DoubleOf(bits);
+  const z3::expr beyond = t > c.fpa_val(kLastInRange);
+  return z3::ite(beyond, Answer(c, RunningSum::kBeyondRange),
+                 z3::ite(z3::ule(fraction, k(half)), Answer(c, RunningSum::kWhole),
+                         Answer(c, RunningSum::kNotWhole)));
+}
+
+z3::expr FromOneUpTo2To15(const z3::expr& bits) {
+  z3::context& c = bits.ctx();
+  const z3::expr magnitude = bits & Bits(c, ~kSignBit);
+  return z3::uge(magnitude, Bits(c, kOne)) && z3::ult(magnitude, Bits(c, proof::BitsOf(0x1p15)));
+}
+
+TEST(WholeWindowProof, AnswersAsTheDefinedTestFromOneUp) {
+  z3::context c;
+  const z3::expr bits = c.bv_const("sum_bits", 64);
+  EXPECT_TRUE(proof::Proved(z3::implies(FromOneUpTo2To15(bits),
+                                        WindowAnswer(bits, kDroppedHalf) == DefinedAnswer(bits)),
+                            {bits}, kTimeLimit));
+}
+
+TEST(WholeWindowProof, AnyOtherWindowIsRefuted) {
+  z3::context c;
+  const z3::expr bits = c.bv_const("sum_bits", 64);
+  for (const std::uint64_t half : {kDroppedHalf - 1, kDroppedHalf + 1}) {
+    EXPECT_TRUE(proof::Refuted(
+        z3::implies(FromOneUpTo2To15(bits), WindowAnswer(bits, half) == DefinedAnswer(bits)),
+        {bits}, kTimeLimit));
+  }
+}
+
+TEST(WholeWindowProof, ModelIsTheCompiledClassify) {
+  z3::context c;
+  const z3::expr bits = c.bv_const("sum_bits", 64);
+  const z3::expr window = WindowAnswer(bits, kDroppedHalf);
+  proof::Evaluator at({bits});
+  int compared = 0;
+  for (const double t : Inputs()) {
+    if (!(std::fabs(t) >= 1.0 && std::fabs(t) < 0x1p15)) {
+      continue;
+    }
+    at.Set({proof::BitsOf(t)});
+    ASSERT_EQ(at.Value(window), static_cast<std::uint64_t>(Classify(t))) << case_names::Double(t);
+    ++compared;
+  }
+  EXPECT_GE(compared, 100000);
+}
+
 struct BrokenCase {
   const char* name;
   Variant variant;

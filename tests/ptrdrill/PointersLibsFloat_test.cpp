@@ -884,15 +884,15 @@ TEST(FractionSweepTest, BelowOneEqualsTheLoop) {
   }
 }
 
-class FractionBelowOneTest : public ::testing::TestWithParam<NumberCase> {};
+class FractionLongLoopTest : public ::testing::TestWithParam<NumberCase> {};
 
-TEST_P(FractionBelowOneTest, EqualsTheLoop) {
+TEST_P(FractionLongLoopTest, EqualsTheLoop) {
   EXPECT_TRUE(FractionAsLoop(GetParam().number, std::int64_t{1} << 25));
 }
 
 // Sums that pass many binades below 1 before they can be whole.
 INSTANTIATE_TEST_SUITE_P(
-    Rows, FractionBelowOneTest,
+    BelowOne, FractionLongLoopTest,
     ::testing::Values(
         NumberCase{"Millionth", 1e-6}, NumberCase{"NegativeMillionth", -1e-6},
         // Exact sums: the 2^20th is 1.
@@ -920,6 +920,34 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"BelowTwoToMinus10", 0x1.fffffffffffffp-11},
         NumberCase{"TwoToMinus10", 0x1p-10},
         NumberCase{"JustBelowOne", 1 - 0x1p-53}),
+    ByName());
+
+// The whole window's ends, where the first whole sum of a binade's
+// progression is found by its fraction: 4096 copies of (w + d) / 4096 make
+// exactly w + d, no earlier sum is whole, and d is 0 (exactly whole), half a
+// float unit (the tie, still whole), a double unit past it (not whole: the
+// search goes on), or a double unit short of w (not whole either), at 1, 3
+// and the top of the range, both signs.
+INSTANTIATE_TEST_SUITE_P(
+    WholeWindowEnds, FractionLongLoopTest,
+    ::testing::Values(
+        NumberCase{"ThreeExactly", 0x1.8p-11}, NumberCase{"MinusThreeExactly", -0x1.8p-11},
+        NumberCase{"TieOfThree", 0x1.800001p-11}, NumberCase{"MinusTieOfThree", -0x1.800001p-11},
+        NumberCase{"PastTheTieOfThree", 0x1.8000010000001p-11},
+        NumberCase{"MinusPastTheTieOfThree", -0x1.8000010000001p-11},
+        NumberCase{"UnitShortOfThree", 0x1.7ffffffffffffp-11},
+        NumberCase{"MinusUnitShortOfThree", -0x1.7ffffffffffffp-11},
+        NumberCase{"TieOfOne", 0x1.000001p-12},
+        NumberCase{"UnitBelowTheTieOfOne", 0x1.000000fffffffp-12},
+        // 16,781,311 copies: no sum is whole until 4097.
+        NumberCase{"PastTheTieOfOne", 0x1.0000010000001p-12},
+        NumberCase{"MinusPastTheTieOfOne", -0x1.0000010000001p-12},
+        NumberCase{"UnitShortOf255", 0x1.fdfffffffffffp-5},
+        // 32767 and its tie are whole; a unit past the tie a positive sum is
+        // beyond the range, a negative one goes on.
+        NumberCase{"TieOfTheTop", 0x1.fffc01p+2}, NumberCase{"MinusTieOfTheTop", -0x1.fffc01p+2},
+        NumberCase{"PastTheTieOfTheTop", 0x1.fffc010000001p+2},
+        NumberCase{"MinusPastTheTieOfTheTop", -0x1.fffc010000001p+2}),
     ByName());
 
 // Searches too long for the loop here; each value was checked once against
