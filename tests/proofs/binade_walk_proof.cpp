@@ -508,27 +508,33 @@ std::vector<Input> Inputs(bool up) {
 class OneStepModelTest : public ::testing::TestWithParam<Direction> {};
 
 TEST_P(OneStepModelTest, IsTheCompiledStep) {
-  z3::context c;
-  const Pair p = MakePair(c);
   const bool up = GetParam().up;
-  const z3::expr needed = up ? p.units.floor + Wide(c, 1) : p.units.ceil;
-  const z3::expr inside = z3::uge(Room(p.value, up), needed);
-  const z3::expr k = StepRule(p.units, p.value.m, up);
-  const z3::expr wide_bits = z3::zext(p.value_bits, kWide - 64);
-  const z3::expr expected = (up ? wide_bits + k : wide_bits - k).extract(63, 0);
-  proof::Evaluator at({p.value_bits, p.step_bits});
-  int compared = 0;
-  for (const Input& input : Inputs(up)) {
-    at.Set({proof::BitsOf(input.value), proof::BitsOf(input.step)});
-    if (!at.Holds(inside)) {
-      continue;
-    }
-    const double next = up ? input.value + input.step : input.value - input.step;
-    ASSERT_EQ(at.Value(expected), proof::BitsOf(next))
-        << case_names::Double(input.value) << " and " << case_names::Double(input.step);
-    ++compared;
-  }
-  EXPECT_GE(compared, 100000);
+  const std::vector<Input> inputs = Inputs(up);
+  const std::size_t compared =
+      proof::InParallel(inputs.size(), [&inputs, up](std::size_t begin, std::size_t end) {
+        z3::context c;
+        const Pair p = MakePair(c);
+        const z3::expr needed = up ? p.units.floor + Wide(c, 1) : p.units.ceil;
+        const z3::expr inside = z3::uge(Room(p.value, up), needed);
+        const z3::expr k = StepRule(p.units, p.value.m, up);
+        const z3::expr wide_bits = z3::zext(p.value_bits, kWide - 64);
+        const z3::expr expected = (up ? wide_bits + k : wide_bits - k).extract(63, 0);
+        proof::Evaluator at({p.value_bits, p.step_bits});
+        std::size_t count = 0;
+        for (std::size_t i = begin; i < end; ++i) {
+          const Input& input = inputs[i];
+          at.Set({proof::BitsOf(input.value), proof::BitsOf(input.step)});
+          if (!at.Holds(inside)) {
+            continue;
+          }
+          const double next = up ? input.value + input.step : input.value - input.step;
+          EXPECT_EQ(at.Value(expected), proof::BitsOf(next))
+              << case_names::Double(input.value) << " and " << case_names::Double(input.step);
+          ++count;
+        }
+        return count;
+      });
+  EXPECT_GE(compared, 100000U);
 }
 
 INSTANTIATE_TEST_SUITE_P(Walks, OneStepModelTest,
@@ -547,37 +553,44 @@ void PrintTo(const TestCase& t, std::ostream* out) { *out << t.name; }
 class BookkeepingModelTest : public ::testing::TestWithParam<TestCase> {};
 
 TEST_P(BookkeepingModelTest, IsTheCompiledStepsInside) {
-  z3::context c;
   const While test = GetParam().test;
-  const bool up = test == While::kBelowOne;
-  const z3::expr value_bits = c.bv_const("value_bits", 64);
-  const z3::expr step_bits = c.bv_const("step_bits", 64);
-  const z3::expr next_bits = c.bv_const("next_bits", 64);
-  const CodeTerms code = Code(value_bits, step_bits, next_bits, nullptr, test);
-  proof::Evaluator at({value_bits, step_bits, next_bits});
-  int compared = 0;
-  for (const Input& input : Inputs(up)) {
-    if (!GoesOn(input.value, input.step, test)) {
-      continue;
+  const bool up = Up(test);
+  const std::vector<Input> inputs = Inputs(up);
+  const std::size_t compared = proof::InParallel(inputs.size(), [&inputs, test, up](
+                                                                    std::size_t begin,
+                                                                    std::size_t end) {
+    z3::context c;
+    const z3::expr value_bits = c.bv_const("value_bits", 64);
+    const z3::expr step_bits = c.bv_const("step_bits", 64);
+    const z3::expr next_bits = c.bv_const("next_bits", 64);
+    const CodeTerms code = Code(value_bits, step_bits, next_bits, nullptr, test);
+    proof::Evaluator at({value_bits, step_bits, next_bits});
+    std::size_t count = 0;
+    for (std::size_t i = begin; i < end; ++i) {
+      const Input& input = inputs[i];
+      if (!GoesOn(input.value, input.step, test)) {
+        continue;
+      }
+      const double next = up ? input.value + input.step : input.value - input.step;
+      at.Set({proof::BitsOf(input.value), proof::BitsOf(input.step), proof::BitsOf(next)});
+      const Binade b = BinadeOf(input.value);
+      const bool inside =
+          Room(input.value, b, up) >= LeastRoom(input.step, b, MoreThanStep(test, b));
+      EXPECT_EQ(at.Holds(code.inside), inside)
+          << case_names::Double(input.value) << " and " << case_names::Double(input.step);
+      if (!inside || next == input.value) {
+        continue;
+      }
+      const Walk run = StepsInside(input.value, next, input.step, b, test);
+      EXPECT_EQ(at.Value(code.taken), run.steps)
+          << case_names::Double(input.value) << " and " << case_names::Double(input.step);
+      EXPECT_EQ(at.Value(code.moved_bits), proof::BitsOf(run.value))
+          << case_names::Double(input.value) << " and " << case_names::Double(input.step);
+      ++count;
     }
-    const double next = up ? input.value + input.step : input.value - input.step;
-    at.Set({proof::BitsOf(input.value), proof::BitsOf(input.step), proof::BitsOf(next)});
-    const Binade b = BinadeOf(input.value);
-    const bool inside =
-        Room(input.value, b, Up(test)) >= LeastRoom(input.step, b, MoreThanStep(test, b));
-    ASSERT_EQ(at.Holds(code.inside), inside)
-        << case_names::Double(input.value) << " and " << case_names::Double(input.step);
-    if (!inside || next == input.value) {
-      continue;
-    }
-    const Walk run = StepsInside(input.value, next, input.step, b, test);
-    ASSERT_EQ(at.Value(code.taken), run.steps)
-        << case_names::Double(input.value) << " and " << case_names::Double(input.step);
-    ASSERT_EQ(at.Value(code.moved_bits), proof::BitsOf(run.value))
-        << case_names::Double(input.value) << " and " << case_names::Double(input.step);
-    ++compared;
-  }
-  EXPECT_GE(compared, 100000);
+    return count;
+  });
+  EXPECT_GE(compared, 100000U);
 }
 
 INSTANTIATE_TEST_SUITE_P(Walks, BookkeepingModelTest,

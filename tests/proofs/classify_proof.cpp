@@ -198,17 +198,20 @@ TEST(ClassifyProof, KeptBitsTestIsOnlyAFilter) {
 }
 
 TEST(ClassifyProof, ModelIsTheCompiledClassify) {
-  z3::context c;
-  const z3::expr bits = c.bv_const("sum_bits", 64);
-  const z3::expr model = Model(bits);
-  proof::Evaluator at({bits});
   const std::vector<double> inputs = Inputs();
   ASSERT_GE(inputs.size(), 100000U);
-  for (const double t : inputs) {
-    at.Set({proof::BitsOf(t)});
-    ASSERT_EQ(at.Value(model), static_cast<std::uint64_t>(Classify(t)))
-        << case_names::Double(t);
-  }
+  proof::InParallel(inputs.size(), [&inputs](std::size_t begin, std::size_t end) {
+    z3::context c;
+    const z3::expr bits = c.bv_const("sum_bits", 64);
+    const z3::expr model = Model(bits);
+    proof::Evaluator at({bits});
+    for (std::size_t i = begin; i < end; ++i) {
+      at.Set({proof::BitsOf(inputs[i])});
+      EXPECT_EQ(at.Value(model), static_cast<std::uint64_t>(Classify(inputs[i])))
+          << case_names::Double(inputs[i]);
+    }
+    return end - begin;
+  });
 }
 
 // The whole window that the search of GetDenominator uses from 1 up to
@@ -254,20 +257,25 @@ TEST(WholeWindowProof, AnyOtherWindowIsRefuted) {
 }
 
 TEST(WholeWindowProof, ModelIsTheCompiledClassify) {
-  z3::context c;
-  const z3::expr bits = c.bv_const("sum_bits", 64);
-  const z3::expr window = WindowAnswer(bits, kDroppedHalf);
-  proof::Evaluator at({bits});
-  int compared = 0;
+  std::vector<double> inputs;
   for (const double t : Inputs()) {
-    if (!(std::fabs(t) >= 1.0 && std::fabs(t) < 0x1p15)) {
-      continue;
+    if (std::fabs(t) >= 1.0 && std::fabs(t) < 0x1p15) {
+      inputs.push_back(t);
     }
-    at.Set({proof::BitsOf(t)});
-    ASSERT_EQ(at.Value(window), static_cast<std::uint64_t>(Classify(t))) << case_names::Double(t);
-    ++compared;
   }
-  EXPECT_GE(compared, 100000);
+  ASSERT_GE(inputs.size(), 100000U);
+  proof::InParallel(inputs.size(), [&inputs](std::size_t begin, std::size_t end) {
+    z3::context c;
+    const z3::expr bits = c.bv_const("sum_bits", 64);
+    const z3::expr window = WindowAnswer(bits, kDroppedHalf);
+    proof::Evaluator at({bits});
+    for (std::size_t i = begin; i < end; ++i) {
+      at.Set({proof::BitsOf(inputs[i])});
+      EXPECT_EQ(at.Value(window), static_cast<std::uint64_t>(Classify(inputs[i])))
+          << case_names::Double(inputs[i]);
+    }
+    return end - begin;
+  });
 }
 
 struct BrokenCase {

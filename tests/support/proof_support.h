@@ -21,8 +21,12 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <algorithm>
+#include <atomic>
+#include <cstddef>
 #include <initializer_list>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -245,6 +249,26 @@ class Evaluator {
   z3::expr_vector inputs_;
   z3::expr_vector values_;
 };
+
+// Runs work(begin, end) over slices of [0, count) on up to 8 threads. Each
+// slice must build its own terms in its own z3::context: a context serves
+// one thread. Returns the sum of what the slices return (a count of inputs
+// compared, say).
+template <typename Work>
+std::size_t InParallel(std::size_t count, Work work) {
+  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1U, 8U);
+  std::atomic<std::size_t> total{0};
+  std::vector<std::thread> pool;
+  for (unsigned t = 0; t < threads; ++t) {
+    const std::size_t begin = count * t / threads;
+    const std::size_t end = count * (t + 1) / threads;
+    pool.emplace_back([&work, &total, begin, end] { total += work(begin, end); });
+  }
+  for (std::thread& thread : pool) {
+    thread.join();
+  }
+  return total;
+}
 
 // The bits of a double, and back.
 inline std::uint64_t BitsOf(double x) { return std::bit_cast<std::uint64_t>(x); }
