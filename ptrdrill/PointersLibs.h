@@ -186,9 +186,8 @@ int Multiplication(short int number1, short int multiply);
 // included), since every later sum lies as far out. Where the sums stop
 // growing below 1 before any of them is whole (|number| at most about 2^-54,
 // and not so small that it narrows to 0, which is whole at once), the
-// defined loop never ends; the routine then returns INT_MAX. Below 1 the
-// sums are counted a binade at a time; from 1 on, each sum is tested, 2^25
-// of them at most.
+// defined loop never ends; the routine then returns INT_MAX. Cost: a few
+// operations for each binade the sums pass, whatever the count.
 // Examples:
 //   GetDenominator(0.75);     // 4
 //   GetDenominator(0.1);      // 20: ten copies give 0.9999999999999999

@@ -36,7 +36,9 @@ constexpr int kDroppedBits =
     std::numeric_limits<double>::digits - std::numeric_limits<float>::digits;
 constexpr std::uint64_t kDroppedHalf = std::uint64_t{1} << (kDroppedBits - 1);
 // The lowest 8 bits that narrowing keeps, bits 29 to 36: below 32768 the
-// exponent is at most 14, so they always lie after the binary point.
+// exponent is at most 14, so they always lie after the binary point. Their
+// test in Classify is a filter for the common case only: without it (any
+// other mask, 0 included) the answers are the same.
 constexpr std::uint64_t kLowKeptBits = std::uint64_t{0xFF} << kDroppedBits;
 
 // The bits of a double, read as an integer.
@@ -213,6 +215,10 @@ enum class RunningSum {
 
 // Classifies the running sum `t`, from its bits where they suffice.
 //
+// Between 2^-149 and 1 in magnitude a sum is never whole: its truncation is
+// 0 while its narrowing is not (it narrows to a fraction, or to 1.0F within
+// 2^-25 of 1).
+//
 // From 1 to 32767 in magnitude the narrowing lies in the 16-bit range, and
 // a sum whose bits 29 to 36 are not all 0 is not whole: if they are not all
 // 1, the narrowing (which may add 1 to them) keeps a fraction; if they are
@@ -225,7 +231,7 @@ enum class RunningSum {
 // drops less than 1 from the same magnitude.
 RunningSum Classify(double t) {
   const std::uint64_t magnitude = std::bit_cast<std::uint64_t>(t) & ~kSignBit;
-  // 2^-149 < |t| < 1: narrows to a fraction, truncates to 0.
+  // 2^-149 < |t| < 1: truncates to 0, narrows to a float other than 0.
   const bool below_one =
       magnitude - (kSmallestFloat + 1U) < kOne - (kSmallestFloat + 1U);
   // 1 <= |t| < 32767: narrows into the range.

@@ -5,7 +5,8 @@
 namespace ptrdrill::internal {
 
 int TruncateToInt(double value) {
-  // Both bounds are exact doubles: -2^31 and 2^31.
+  // Both bounds are exact doubles: 2^31 and -2^31 - 1. Every double strictly
+  // between them truncates into the int range (down to -2^31 itself).
   if (value >= 2147483648.0) {
     return INT_MAX;
   }
