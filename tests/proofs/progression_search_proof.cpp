@@ -141,7 +141,7 @@ TEST(ProgressionSearchProof, FirstWholeStepIsTheFirstByTrying) {
   for (int i = 0; i < 100000; ++i) {
     const int j = static_cast<int>(random() % 15);
     const std::uint64_t units_per_one = kHiddenBit >> j;
-    const std::uint64_t bits = proof::BitsOf(std::ldexp(1.0, j)) + random() % kHiddenBit;
+    std::uint64_t bits = proof::BitsOf(std::ldexp(1.0, j)) + random() % kHiddenBit;
     // Steps of a unit up to a few whole numbers, near a whole number or a
     // half of one.
     std::uint64_t per_step = 1 + random() % (units_per_one * 3);
@@ -152,6 +152,13 @@ TEST(ProgressionSearchProof, FirstWholeStepIsTheFirstByTrying) {
       per_step = 1;
     }
     const std::uint64_t n = 1 + random() % 2000;
+    // Half of them put the first step on a window's end or beside it.
+    if (i % 2 == 0) {
+      const std::uint64_t mask = units_per_one - 1;
+      const std::uint64_t ends[] = {0, kDroppedHalf, kDroppedHalf + 1, mask, kDroppedHalf - 1};
+      const std::uint64_t target = ends[random() % 5];
+      bits = (bits & ~mask) | ((target - per_step) & mask);
+    }
     std::uint64_t expected = 0;
     for (std::uint64_t step = 1; step <= n; ++step) {
       if (((bits + step * per_step) & (units_per_one - 1)) <= kDroppedHalf) {

@@ -947,8 +947,40 @@ INSTANTIATE_TEST_SUITE_P(
         // beyond the range, a negative one goes on.
         NumberCase{"TieOfTheTop", 0x1.fffc01p+2}, NumberCase{"MinusTieOfTheTop", -0x1.fffc01p+2},
         NumberCase{"PastTheTieOfTheTop", 0x1.fffc010000001p+2},
-        NumberCase{"MinusPastTheTieOfTheTop", -0x1.fffc010000001p+2}),
+        NumberCase{"MinusPastTheTieOfTheTop", -0x1.fffc010000001p+2},
+        // 8,388,353 copies of a unit short of 2^-8: no sum is whole, and the
+        // 256 from 32767 + 2^-10 to 32768 all lie beyond the range; the
+        // search stops at the first of them.
+        NumberCase{"BeyondTheTopInOneBinade", 0x1.ffffffffffffep-9},
+        NumberCase{"MinusUnitShortOfTwoToMinus8", -0x1.ffffffffffffep-9}),
     ByName());
+
+// Numbers from 2^-10 to 1/4 (every sum below 1 tested, then the search by
+// fraction from 1 up), a third of them a unit or two off a fraction with a
+// small denominator, both signs.
+TEST(FractionSweepTest, FromTwoToMinus10EqualsTheLoop) {
+  std::mt19937_64 random(43);
+  std::uniform_int_distribution<int> denominator(5, 1024);
+  std::uniform_int_distribution<int> nudge(-2, 2);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  int compared = 0;
+  for (int i = 0; i < 3000 && compared < 600; ++i) {
+    const int b = denominator(random);
+    double x = i % 3 == 0 ? std::ldexp(1.0 + unit(random), -3 - static_cast<int>(random() % 8))
+                          : static_cast<double>(1 + random() % (b / 4)) / b;
+    for (int n = nudge(random); n != 0; n += n > 0 ? -1 : 1) {
+      x = std::nextafter(x, n > 0 ? kInf : -kInf);
+    }
+    if (i % 2 == 1) {
+      x = -x;
+    }
+    if (defined_loops::AddUntilWhole(x, 1 << 20).finished) {
+      ASSERT_TRUE(FractionAsLoop(x, 1 << 20));
+      ++compared;
+    }
+  }
+  EXPECT_GE(compared, 300);
+}
 
 // Searches too long for the loop here; each value was checked once against
 // it (up to 2^32 + 1 additions). The count wraps modulo 2^32, as the loop's
