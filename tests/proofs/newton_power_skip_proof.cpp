@@ -2,47 +2,42 @@
 // the step (x / IntegerPower(g, n - 1) - g) / n has the bits of -g / n. The
 // estimate is a power of two 2^e with e * n >= ilogb(x) + kFarAboveMargin
 // (FarAboveTheRoot), or a nearer t whose power passes a check
-// (PowerLeftOutFrom, tried by NearAboveTheRoot). Both are proved here for
-// every degree, from lemmas that the solver proves, composed by the short
-// arguments beside them; the models are checked against the compiled code,
-// and broken models, the margins one below the least that holds among them,
-// are refuted.
+// (PowerLeftOutFrom, tried by NearAboveTheRoot). Both hold for every degree,
+// from lemmas that the solver proves, composed by the short arguments below;
+// the models are checked against the compiled code, and broken models, the
+// margins one below the least that holds among them, are refuted.
 //
-// What the solver proves, and what is argued by hand:
-//   - ProductStep (solver, doubles): one product of IntegerPower's loop
-//     keeps the bound r >= 2^a when the factor is at least 2^e: the product
-//     is at least 2^(a + e) (or infinite); and its early exit, a product
-//     equal to the value before it, comes only at g == 1 or an infinite
-//     value, where the value is at least every later bound. By induction on
-//     the n - 2 products, from r = g >= 2^e, IntegerPower(g, n - 1) >=
-//     2^(e * (n - 1)) (by hand: the induction itself).
-//   - Quotient (solver, doubles and integers): x < 2^(ilogb(x) + 1), a power
-//     of at least 2^k, and k + e >= ilogb(x) + kFarAboveMargin give
-//     x / power <= 2^(e - kQuarterSpacingBits). With k = e * (n - 1) the
-//     condition is e * n >= ilogb(x) + kFarAboveMargin, FarAboveTheRoot's.
-//   - Subtraction (solver, doubles): q <= 2^(ilogb(g) - kQuarterSpacingBits)
-//     makes q - g round to -g, for every g >= 1. Then (q - g) / n is -g / n
-//     (by hand: the same operation on the same operands).
-//   - Composition for 2^e (by hand): for g >= 2^e, the power is at least
-//     2^(e(n - 1)), so q = x / power <= 2^(e - 54) <= 2^(ilogb(g) - 54), so
-//     the step is -g / n.
-//   - For n = 2 the solver also proves the whole step directly: from
-//     FarAboveTheRoot's estimate with the margin 55 up the step is -g / 2,
-//     and with 54 it is not for some x and g.
-//   - Monotonicity (solver in a small binary format, by hand for doubles):
-//     a rounded product of factors of at least 1 does not go down when a
-//     factor goes up, and a rounded quotient does not go up when its divisor
-//     does. For doubles this is the standard fact that rounding to nearest
-//     is a monotone function of the exact result, which is monotone in each
-//     operand; the solver checks it over every value of a format with 4
-//     exponent and 6 significand bits (subnormals, ties and overflow
+// The lemmas of this program read the source's constants, and those of
+// newton_power_bound_proof.cpp are about doubles alone (they take minutes):
+//   - Subtraction (here, solver): q <= 2^(ilogb(g) - kQuarterSpacingBits)
+//     makes q - g round to -g, for every g >= 1; so (q - g) / n is -g / n,
+//     the same operation on the same operands. With 53 in place of 54 it
+//     fails at g = 2^E, where the spacing below g is half the one above.
+//   - ProductStep, EarlyExit, Quotient (bound proof, solver): for g >= 2^e,
+//     IntegerPower(g, n - 1) >= 2^(e * (n - 1)) (by induction on its
+//     products, by hand), and then x / power <= 2^(e - 54) once e * n >=
+//     ilogb(x) + 55; refuted with 54.
+//   - Composition for 2^e (by hand): for g >= 2^e, q = x / power <=
+//     2^(e - 54) <= 2^(ilogb(g) - 54), so the step is -g / n. It needs
+//     kFarAboveMargin >= 55: the whole step for n = 2 from FarAboveTheRoot's
+//     estimate with the source's margin is proved here, and it is refuted
+//     for every margin below 55 (the bound proof refutes 54, and a smaller
+//     margin gives a smaller estimate, so the same counterexample).
+//   - Monotonicity (here, solver in a small binary format; by hand for
+//     doubles): a rounded product of factors of at least 1 does not go down
+//     when a factor goes up, and a rounded quotient does not go up when its
+//     divisor does. For doubles this is the standard fact that rounding to
+//     nearest is a monotone function of the exact result, which is monotone
+//     in each operand; the solver checks it over every value of a format
+//     with 4 exponent and 6 significand bits (subnormals, ties and overflow
 //     included), in about a second each. At double precision, and already
 //     with 5 and 11 bits, the query does not finish within minutes.
 //   - Composition for t (by hand): IntegerPower(g, n - 1) is the loop's
 //     value (a product equal to the one before repeats for ever), so by
-//     monotonicity and induction it is at least IntegerPower(t, n - 1) for
-//     g >= t; then x / power at g is at most x / power at t, which the check
-//     bounds by 2^(ilogb(t) - 54) <= 2^(ilogb(g) - 54): the step is -g / n.
+//     monotonicity and induction on the products it is at least
+//     IntegerPower(t, n - 1) for g >= t; then x / power at g is at most
+//     x / power at t, which the check bounds by 2^(ilogb(t) -
+//     kQuarterSpacingBits) <= 2^(ilogb(g) - 54): the step is -g / n.
 
 // FarAboveTheRoot, PowerLeftOutFrom, NewtonStep and the margins have
 // internal linkage: the proof reads them from the source.
@@ -59,139 +54,35 @@
 #include <gtest/gtest.h>
 
 #include "case_names.h"
+#include "newton_proof_terms.h"
 #include "proof_support.h"
 
 namespace {
 
-using proof::Bits;
+using newton_terms::AtLeastOne;
+using newton_terms::ExponentField;
+using newton_terms::FarAboveModel;
+using newton_terms::Finite;
+using newton_terms::Int32;
+using newton_terms::NextProduct;
+using newton_terms::PowerOfTwo;
 using proof::DoubleOf;
 
+// Solver time limit of each query; the slowest, the step of degree 2,
+// takes some 15 s.
 constexpr unsigned kTimeLimit = 300;
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
-
-z3::expr Int32(z3::context& c, std::int64_t value) {
-  return Bits(c, static_cast<std::uint64_t>(value), 32);
-}
-
-// The biased exponent field of a double, as a 32-bit integer.
-z3::expr ExponentField(const z3::expr& bits) {
-  return z3::zext(bits.extract(62, 52), 21);
-}
-
-// 2^exponent as a double, for an exponent from -1022 on; from 1024 on,
-// infinity.
-z3::expr PowerOfTwo(const z3::expr& exponent) {
-  z3::context& c = exponent.ctx();
-  const z3::expr field = (exponent + Int32(c, 1023)).extract(10, 0);
-  const z3::expr finite = DoubleOf(z3::concat(Bits(c, 0, 1), z3::concat(field, Bits(c, 0, 52))));
-  return z3::ite(exponent >= Int32(c, 1024), c.fpa_val(kInfinity), finite);
-}
-
-// A double from 1 up, infinity included: no NaN, no sign.
-z3::expr Finite(const z3::expr& d) { return !d.mk_is_nan() && !d.mk_is_inf(); }
-z3::expr Negative(const z3::expr& d) {
-  return z3::to_expr(d.ctx(), Z3_mk_fpa_is_negative(d.ctx(), d));
-}
-
-z3::expr AtLeastOne(const z3::expr& d) {
-  z3::context& c = d.ctx();
-  return !d.mk_is_nan() && d >= c.fpa_val(1.0);
-}
-
-// ---------------------------------------------------------------------------
-// ProductStep
-
-// One product of IntegerPower's loop: the value times g, and whether the
-// loop stops there (its early exit: a product equal to the value before it,
-// sign included, or NaN).
-struct PowerState {
-  z3::expr value;
-  z3::expr stopped;
-};
-
-PowerState NextProduct(const z3::expr& r, const z3::expr& g) {
-  const z3::expr product = proof::Mul(r, g);
-  const z3::expr repeats =
-      product.mk_is_nan() || (z3::fp_eq(product, r) && Negative(product) == Negative(r));
-  return {product, repeats};
-}
-
-// r >= 2^a and g >= 2^e (a, e >= 0; 2^a may be infinite, a bound past the
-// range) give a product of at least 2^(a + e), infinite past the range.
-// `extra` asks for 2^(a + e + 1): a broken variant.
-z3::expr ProductStepClaim(z3::context& c, bool extra) {
-  const z3::expr r = DoubleOf(c.bv_const("r", 64));
-  const z3::expr g = DoubleOf(c.bv_const("g", 64));
-  const z3::expr a = c.bv_const("a", 32);
-  const z3::expr e = c.bv_const("e", 32);
-  const z3::expr range = a >= Int32(c, 0) && a <= Int32(c, 1024) && e >= Int32(c, 0) &&
-                         e <= Int32(c, 1023);
-  const z3::expr next_bound = PowerOfTwo(a + e + Int32(c, extra ? 1 : 0));
-  return z3::implies(range && AtLeastOne(g) && g >= PowerOfTwo(e) && AtLeastOne(r) &&
-                         r >= PowerOfTwo(a),
-                     NextProduct(r, g).value >= next_bound);
-}
-
-// The early exit keeps the bound too: from r >= 1 and g >= 1 a product
-// equal to r means g == 1 (then e == 0 and every bound is 1) or r infinite
-// (at least every bound). So the loop's value, early exit or not, is at
-// least 2^(e * (n - 1)).
-z3::expr EarlyExitClaim(z3::context& c, bool without_infinity) {
-  const z3::expr r = DoubleOf(c.bv_const("r", 64));
-  const z3::expr g = DoubleOf(c.bv_const("g", 64));
-  const z3::expr outcome = without_infinity ? g == c.fpa_val(1.0)
-                                            : g == c.fpa_val(1.0) || r.mk_is_inf();
-  return z3::implies(AtLeastOne(r) && AtLeastOne(g) && NextProduct(r, g).stopped, outcome);
-}
-
-TEST(NewtonPowerSkipProof, ProductStepKeepsThePowerOfTwoBound) {
-  z3::context c;
-  EXPECT_TRUE(proof::Proved(ProductStepClaim(c, false), {}, kTimeLimit));
-  EXPECT_TRUE(proof::Proved(EarlyExitClaim(c, false), {}, kTimeLimit));
-  EXPECT_TRUE(proof::Refuted(ProductStepClaim(c, true), {}, kTimeLimit));
-  EXPECT_TRUE(proof::Refuted(EarlyExitClaim(c, true), {}, kTimeLimit));
-}
-
-// ---------------------------------------------------------------------------
-// Quotient
-
-// x finite and not negative, with L = its exponent field - 1023 (ilogb(x)
-// for a normal x; for a subnormal one more than ilogb, which x is below all
-// the same: x < 2^(L + 1)); a power of at least 2^k (infinite when k is past
-// the range); k + e >= L + margin. Then x / power <= 2^(e - quarter).
-z3::expr QuotientClaim(z3::context& c, int margin, int quarter) {
-  const z3::expr x_bits = c.bv_const("x", 64);
-  const z3::expr x = DoubleOf(x_bits);
-  const z3::expr power = DoubleOf(c.bv_const("power", 64));
-  const z3::expr e = c.bv_const("e", 32);
-  const z3::expr k = c.bv_const("k", 32);
-  const z3::expr l = ExponentField(x_bits) - Int32(c, 1023);
-  const z3::expr range = e >= Int32(c, 0) && e <= Int32(c, 2000) && k >= Int32(c, 0) &&
-                         k <= Int32(c, 1 << 20);
-  const z3::expr premises = range && Finite(x) && x >= c.fpa_val(0.0) &&
-                            AtLeastOne(power) && power >= PowerOfTwo(k) &&
-                            k + e >= l + Int32(c, margin);
-  return z3::implies(premises, proof::Div(x, power) <= PowerOfTwo(e - Int32(c, quarter)));
-}
-
-TEST(NewtonPowerSkipProof, QuotientIsAtMostAQuarterOfTheSpacing) {
-  z3::context c;
-  EXPECT_TRUE(proof::Proved(QuotientClaim(c, kFarAboveMargin, kQuarterSpacingBits), {}, kTimeLimit));
-  // The least margin that holds, and one below it.
-  EXPECT_TRUE(proof::Proved(QuotientClaim(c, 55, kQuarterSpacingBits), {}, kTimeLimit));
-  EXPECT_TRUE(proof::Refuted(QuotientClaim(c, 54, kQuarterSpacingBits), {}, kTimeLimit));
-}
 
 // ---------------------------------------------------------------------------
 // Subtraction
 
 // g >= 1 (infinity included) and 0 <= q <= 2^(ilogb(g) - quarter): q - g
 // rounds to -g.
-z3::expr SubtractionClaim(z3::context& c, int quarter) {
-  const z3::expr g_bits = c.bv_const("g", 64);
+z3::expr SubtractionClaim(const z3::expr& g_bits, const z3::expr& q_bits, int quarter) {
+  z3::context& c = g_bits.ctx();
   const z3::expr g = DoubleOf(g_bits);
-  const z3::expr q = DoubleOf(c.bv_const("q", 64));
+  const z3::expr q = DoubleOf(q_bits);
   const z3::expr bound = PowerOfTwo(ExponentField(g_bits) - Int32(c, 1023 + quarter));
   const z3::expr premises = AtLeastOne(g) && !q.mk_is_nan() && q >= c.fpa_val(0.0) && q <= bound;
   return z3::implies(premises, proof::Sub(q, g) == -g);
@@ -199,41 +90,25 @@ z3::expr SubtractionClaim(z3::context& c, int quarter) {
 
 TEST(NewtonPowerSkipProof, SubtractionRoundsToMinusTheEstimate) {
   z3::context c;
-  EXPECT_TRUE(proof::Proved(SubtractionClaim(c, kQuarterSpacingBits), {}, kTimeLimit));
+  const z3::expr g = c.bv_const("g", 64);
+  const z3::expr q = c.bv_const("q", 64);
+  EXPECT_TRUE(proof::Proved(SubtractionClaim(g, q, kQuarterSpacingBits), {g, q}, kTimeLimit));
   // Half the spacing: at g = 2^E the spacing below g is half the one above,
   // and a q of 2^(E - 53) takes g one double down.
-  EXPECT_TRUE(proof::Refuted(SubtractionClaim(c, 53), {}, kTimeLimit));
+  EXPECT_TRUE(proof::Refuted(SubtractionClaim(g, q, 53), {g, q}, kTimeLimit));
 }
 
 // ---------------------------------------------------------------------------
-// The whole step for n = 2, directly
+// The source's margin
 
-// FarAboveTheRoot's estimate for a finite x > 0, as the source computes it.
-z3::expr FarAboveModel(const z3::expr& x_bits, const z3::expr& n, int margin) {
-  z3::context& c = x_bits.ctx();
-  // For a subnormal x the field gives an exponent above ilogb(x), but one
-  // at which e is 0 all the same (-1023 + margin < 0).
-  const z3::expr needed = ExponentField(x_bits) - Int32(c, 1023) + Int32(c, margin);
-  const z3::expr e =
-      z3::ite(needed <= Int32(c, 0), Int32(c, 0), z3::udiv(needed + n - Int32(c, 1), n));
-  return PowerOfTwo(e);
-}
-
-z3::expr SquareRootStepClaim(z3::context& c, int margin) {
-  const z3::expr x_bits = c.bv_const("x", 64);
-  const z3::expr x = DoubleOf(x_bits);
-  const z3::expr g = DoubleOf(c.bv_const("g", 64));
-  const z3::expr two = c.fpa_val(2.0);
-  const z3::expr premises = Finite(x) && x > c.fpa_val(0.0) && !g.mk_is_nan() &&
-                            g >= FarAboveModel(x_bits, Int32(c, 2), margin);
-  const z3::expr step = proof::Div(proof::Sub(proof::Div(x, g), g), two);
-  return z3::implies(premises, step.mk_to_ieee_bv() == proof::Div(-g, two).mk_to_ieee_bv());
-}
-
-TEST(NewtonPowerSkipProof, SquareRootStepFromFarAboveIsMinusHalfTheEstimate) {
+// For n = 2 the whole step from FarAboveTheRoot's estimate, with the margin
+// the source has, is -g / 2: so the margin is at least the least that holds.
+TEST(NewtonPowerSkipProof, SquareRootStepFromFarAboveWithTheSourcesMargin) {
   z3::context c;
-  EXPECT_TRUE(proof::Proved(SquareRootStepClaim(c, 55), {}, kTimeLimit));
-  EXPECT_TRUE(proof::Refuted(SquareRootStepClaim(c, 54), {}, kTimeLimit));
+  const z3::expr x = c.bv_const("x", 64);
+  const z3::expr g = c.bv_const("g", 64);
+  EXPECT_TRUE(proof::Proved(newton_terms::SquareRootStepClaim(x, g, kFarAboveMargin), {x, g},
+                            kTimeLimit));
 }
 
 // ---------------------------------------------------------------------------
@@ -399,14 +274,13 @@ TEST(NewtonPowerSkipProof, StepModelIsTheCompiledNewtonStep) {
   EXPECT_GE(nearer_tried, 10000);
 }
 
-// One product of the ProductStep model, from IntegerPower(g, k), is
-// IntegerPower(g, k + 1).
+// One product of the bound proof's ProductStep model, from IntegerPower(g,
+// k), is IntegerPower(g, k + 1).
 TEST(NewtonPowerSkipProof, ProductModelIsTheCompiledIntegerPower) {
   z3::context c;
   const z3::expr r_bits = c.bv_const("r", 64);
   const z3::expr g_bits = c.bv_const("g", 64);
-  const PowerState next = NextProduct(DoubleOf(r_bits), DoubleOf(g_bits));
-  const z3::expr model = next.value.mk_to_ieee_bv();
+  const z3::expr model = NextProduct(DoubleOf(r_bits), DoubleOf(g_bits)).product.mk_to_ieee_bv();
   proof::Evaluator at({r_bits, g_bits});
   std::mt19937_64 random(3);
   for (int i = 0; i < 20000; ++i) {
