@@ -21,10 +21,11 @@ bool Subtracts(int a, int b) { return b >= 1 && a > b; }
 
 // Far above the root a Newton step no longer depends on the power: the
 // step (x / power - g) / n is -g / n exactly once x / power is at most a
-// quarter of the spacing of the doubles at g, 2^(ilogb(g) - 54): then
-// x / power - g rounds to -g (at g = 2^E, where the spacing below g halves,
-// a tie at 2^(E - 54) rounds to the even g). Safe direction: a larger
-// exponent than 54 only asks for less; 53 is wrong at powers of two.
+// quarter of the spacing of the doubles above g, 2^(ilogb(g) - 54): then
+// x / power - g rounds to -g (at g = 2^E, where the spacing below g is half
+// the one above, a tie at 2^(E - 54) rounds to the even g). Safe direction:
+// a larger exponent asks for a smaller quotient; 53 is wrong at powers of
+// two.
 constexpr int kQuarterSpacingBits = 54;
 
 // The margin of FarAboveTheRoot: e * n >= ilogb(x) + kFarAboveMargin. The
@@ -68,10 +69,11 @@ bool PowerLeftOutFrom(double x, int n, double t) {
 // two `far_above` (FarAboveTheRoot, at least 2): t = 2^((ilogb(x) +
 // kFarAboveMargin) / n) when PowerLeftOutFrom holds there, else
 // `far_above`. As x < 2^(ilogb(x) + 1), t^n is at least 2^(ilogb(x) + 56)
-// and so x / t^(n - 1) < t * 2^-55 <= 2^(ilogb(t) - 54): t passes unless
-// the roundings of the power (n - 2 of them) or of exp2 take off that last
-// factor; the check decides, so t is never trusted on its own. t lies above
-// far_above / 2, as far_above = 2^ceil(log2 t).
+// and so x / t^(n - 1) < t * 2^-55 <= 2^(ilogb(t) - 54) with a factor of at
+// least 2^(1/n) to spare, more than the roundings of the power (n - 2 of
+// them), of exp2 and of the quotient take off (about n * 2^-51 at most). The
+// check decides all the same, so that t is never trusted on its own. t lies
+// above far_above / 2, as far_above = 2^ceil(log2 t).
 double NearAboveTheRoot(double x, int n, double far_above) {
   const double t = std::exp2(
       static_cast<double>(std::ilogb(x) + kFarAboveMargin) /
@@ -229,7 +231,7 @@ double NthRoot(double x, int n) {
   // FarAboveTheRoot; once the walk comes within a factor 2 below it, the
   // nearer NearAboveTheRoot, found then (one power more) and only then, as
   // most walks never come there and for a degree near 2^31 a power takes
-  // seconds. There is no nearer one below 2.
+  // seconds. When the power of two is 1 (e = 0), no nearer one is tried.
   double power_left_out = FarAboveTheRoot(x, n);
   bool nearer_tried = !(power_left_out >= 2.0);
   // The longest walk that ends starts just below DBL_MAX (the first estimate,

@@ -249,6 +249,8 @@ TEST(NewtonPowerSkipProof, StepModelIsTheCompiledNewtonStep) {
   std::mt19937_64 random(2);
   const std::vector<double> xs = PositiveDoubles(random, 60000);
   int nearer_tried = 0;
+  int check_held = 0;
+  int check_failed = 0;
   for (const double x : xs) {
     // Small degrees: the powers stay cheap to form.
     const int n = random() % 2 == 0 ? 2 : 2 + static_cast<int>(random() % 40);
@@ -261,6 +263,16 @@ TEST(NewtonPowerSkipProof, StepModelIsTheCompiledNewtonStep) {
       const double power = IntegerPower(t, n - 1);
       check_at.Set({proof::BitsOf(x), proof::BitsOf(power), proof::BitsOf(t)});
       ASSERT_EQ(check_at.Holds(check), PowerLeftOutFrom(x, n, t)) << case_names::Double(x) << ", " << n;
+      // And at estimates around it, where the check may fail.
+      const double other = EstimateNear(random, t);
+      if (other >= 1.0 && other < kInfinity) {
+        check_at.Set({proof::BitsOf(x), proof::BitsOf(IntegerPower(other, n - 1)),
+                      proof::BitsOf(other)});
+        const bool holds = PowerLeftOutFrom(x, n, other);
+        ASSERT_EQ(check_at.Holds(check), holds)
+            << case_names::Double(x) << ", " << n << ", t = " << case_names::Double(other);
+        ++(holds ? check_held : check_failed);
+      }
       threshold = NearAboveTheRoot(x, n, far_above);
       ++nearer_tried;
     }
@@ -272,6 +284,8 @@ TEST(NewtonPowerSkipProof, StepModelIsTheCompiledNewtonStep) {
         << case_names::Double(x) << ", " << n << ", g = " << case_names::Double(g);
   }
   EXPECT_GE(nearer_tried, 10000);
+  EXPECT_GE(check_held, 1000);
+  EXPECT_GE(check_failed, 1000);
 }
 
 // One product of the bound proof's ProductStep model, from IntegerPower(g,
