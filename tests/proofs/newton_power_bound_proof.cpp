@@ -1,9 +1,8 @@
 // The lemmas behind FarAboveTheRoot's estimate that hold for every degree:
 // the power IntegerPower(g, n - 1) of an estimate g >= 2^e is at least
 // 2^(e * (n - 1)), and then x / power is at most 2^(e - 54) when e * n >=
-// ilogb(x) + 55. Together with the subtraction lemma of
-// newton_power_skip_proof.cpp (a q of at most 2^(ilogb(g) - 54) makes
-// q - g round to -g), they make the Newton step -g / n from 2^e up. The
+// ilogb(x) + 55; and a q of at most 2^(ilogb(g) - 54) makes q - g round to
+// -g. Together they make the Newton step -g / n from 2^e up. The
 // least margin that holds is 55: the quotient lemma and, for n = 2, the
 // whole step are proved with it and refuted with 54.
 //
@@ -22,6 +21,8 @@
 //     k = e * (n - 1) the condition is FarAboveTheRoot's e * n >=
 //     ilogb(x) + margin for every margin of 55 or more (a larger margin only
 //     strengthens the premise).
+//   - Subtraction (solver): q <= 2^(ilogb(g) - 54) makes q - g round to -g
+//     for every g >= 1, and with 53 it does not (at g = 2^E).
 //   - SquareRootStep (solver): for n = 2 the whole step from the estimate
 //     with the margin 55, and the refutation with 54, directly.
 //
@@ -127,6 +128,18 @@ TEST(NewtonPowerBoundProof, QuotientIsAtMostAQuarterOfTheSpacing) {
   EXPECT_TRUE(proof::Proved(QuotientClaim(x, power, e, k, kLeastMargin), {x, power, e, k},
                             kTimeLimit));
   EXPECT_TRUE(proof::Refuted(QuotientClaim(x, power, e, k, kLeastMargin - 1), {x, power, e, k},
+                             kTimeLimit));
+}
+
+TEST(NewtonPowerBoundProof, SubtractionRoundsToMinusTheEstimate) {
+  z3::context c;
+  const z3::expr g = c.bv_const("g", 64);
+  const z3::expr q = c.bv_const("q", 64);
+  EXPECT_TRUE(proof::Proved(newton_terms::SubtractionClaim(g, q, kQuarterSpacing), {g, q},
+                            kTimeLimit));
+  // Half the spacing: at g = 2^E the spacing below g is half the one above,
+  // and a q of 2^(E - 53) takes g one double down.
+  EXPECT_TRUE(proof::Refuted(newton_terms::SubtractionClaim(g, q, kQuarterSpacing - 1), {g, q},
                              kTimeLimit));
 }
 

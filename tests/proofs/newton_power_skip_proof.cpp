@@ -9,10 +9,11 @@
 //
 // The lemmas of this program read the source's constants, and those of
 // newton_power_bound_proof.cpp are about doubles alone (they take minutes):
-//   - Subtraction (here, solver): q <= 2^(ilogb(g) - kQuarterSpacingBits)
-//     makes q - g round to -g, for every g >= 1; so (q - g) / n is -g / n,
-//     the same operation on the same operands. With 53 in place of 54 it
-//     fails at g = 2^E, where the spacing below g is half the one above.
+//   - Subtraction (solver; here with the source's kQuarterSpacingBits, in
+//     the bound proof with 54): q <= 2^(ilogb(g) - 54) makes q - g round to
+//     -g, for every g >= 1; so (q - g) / n is -g / n, the same operation on
+//     the same operands. With 53 it fails at g = 2^E, where the spacing
+//     below g is half the one above.
 //   - ProductStep, EarlyExit, Quotient (bound proof, solver): for g >= 2^e,
 //     IntegerPower(g, n - 1) >= 2^(e * (n - 1)) (by induction on its
 //     products, by hand), and then x / power <= 2^(e - 54) once e * n >=
@@ -77,25 +78,14 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // ---------------------------------------------------------------------------
 // Subtraction
 
-// g >= 1 (infinity included) and 0 <= q <= 2^(ilogb(g) - quarter): q - g
-// rounds to -g.
-z3::expr SubtractionClaim(const z3::expr& g_bits, const z3::expr& q_bits, int quarter) {
-  z3::context& c = g_bits.ctx();
-  const z3::expr g = DoubleOf(g_bits);
-  const z3::expr q = DoubleOf(q_bits);
-  const z3::expr bound = PowerOfTwo(ExponentField(g_bits) - Int32(c, 1023 + quarter));
-  const z3::expr premises = AtLeastOne(g) && !q.mk_is_nan() && q >= c.fpa_val(0.0) && q <= bound;
-  return z3::implies(premises, proof::Sub(q, g) == -g);
-}
-
 TEST(NewtonPowerSkipProof, SubtractionRoundsToMinusTheEstimate) {
   z3::context c;
   const z3::expr g = c.bv_const("g", 64);
   const z3::expr q = c.bv_const("q", 64);
-  EXPECT_TRUE(proof::Proved(SubtractionClaim(g, q, kQuarterSpacingBits), {g, q}, kTimeLimit));
-  // Half the spacing: at g = 2^E the spacing below g is half the one above,
-  // and a q of 2^(E - 53) takes g one double down.
-  EXPECT_TRUE(proof::Refuted(SubtractionClaim(g, q, 53), {g, q}, kTimeLimit));
+  // With the exponent of the source's check; the bound proof proves it with
+  // 54, which FarAboveTheRoot's argument uses, and refutes it with 53.
+  EXPECT_TRUE(proof::Proved(newton_terms::SubtractionClaim(g, q, kQuarterSpacingBits), {g, q},
+                            kTimeLimit));
 }
 
 // ---------------------------------------------------------------------------

@@ -1,7 +1,8 @@
 // Solver terms shared by the two proofs of NthRoot's power skip
 // (proofs/newton_power_bound_proof.cpp, proofs/newton_power_skip_proof.cpp):
 // powers of two and exponent fields of doubles, IntegerPower's product step,
-// and the Newton step of degree 2 from FarAboveTheRoot's estimate. Test-only.
+// the Newton step of degree 2 from FarAboveTheRoot's estimate, and the
+// subtraction that rounds to -g. Test-only.
 #ifndef TESTS_SUPPORT_NEWTON_PROOF_TERMS_H
 #define TESTS_SUPPORT_NEWTON_PROOF_TERMS_H
 
@@ -85,6 +86,17 @@ inline z3::expr SquareRootStepClaim(const z3::expr& x_bits, const z3::expr& g_bi
                             g >= FarAboveModel(x_bits, Int32(c, 2), margin);
   const z3::expr step = proof::Div(proof::Sub(proof::Div(x, g), g), two);
   return z3::implies(premises, step.mk_to_ieee_bv() == proof::Div(-g, two).mk_to_ieee_bv());
+}
+
+// g >= 1 (infinity included) and 0 <= q <= 2^(ilogb(g) - quarter): q - g
+// rounds to -g.
+inline z3::expr SubtractionClaim(const z3::expr& g_bits, const z3::expr& q_bits, int quarter) {
+  z3::context& c = g_bits.ctx();
+  const z3::expr g = proof::DoubleOf(g_bits);
+  const z3::expr q = proof::DoubleOf(q_bits);
+  const z3::expr bound = PowerOfTwo(ExponentField(g_bits) - Int32(c, 1023 + quarter));
+  const z3::expr premises = AtLeastOne(g) && !q.mk_is_nan() && q >= c.fpa_val(0.0) && q <= bound;
+  return z3::implies(premises, proof::Sub(q, g) == -g);
 }
 
 }  // namespace newton_terms
