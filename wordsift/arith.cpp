@@ -65,6 +65,13 @@ bool PowerLeftOutFrom(double x, int n, double t) {
          std::ldexp(1.0, std::ilogb(t) - kQuarterSpacingBits);
 }
 
+// Of an estimate t and the power of two `far_above`, the one from which the
+// power is left out: t when it lies below far_above and PowerLeftOutFrom
+// holds there, else far_above.
+double CheckedThreshold(double x, int n, double t, double far_above) {
+  return t < far_above && PowerLeftOutFrom(x, n, t) ? t : far_above;
+}
+
 // The estimate from which NthRoot leaves the power out, given the power of
 // two `far_above` (FarAboveTheRoot, at least 2): t = 2^((ilogb(x) +
 // kFarAboveMargin) / n) when PowerLeftOutFrom holds there, else
@@ -72,13 +79,13 @@ bool PowerLeftOutFrom(double x, int n, double t) {
 // and so x / t^(n - 1) < t * 2^-55 <= 2^(ilogb(t) - 54) with a factor of at
 // least 2^(1/n) to spare, more than the roundings of the power (n - 2 of
 // them), of exp2 and of the quotient take off (about n * 2^-51 at most). The
-// check decides all the same, so that t is never trusted on its own. t lies
-// above far_above / 2, as far_above = 2^ceil(log2 t).
+// check decides all the same (CheckedThreshold), so that t is never trusted
+// on its own. t lies above far_above / 2, as far_above = 2^ceil(log2 t).
 double NearAboveTheRoot(double x, int n, double far_above) {
   const double t = std::exp2(
       static_cast<double>(std::ilogb(x) + kFarAboveMargin) /
       static_cast<double>(n));
-  return t < far_above && PowerLeftOutFrom(x, n, t) ? t : far_above;
+  return CheckedThreshold(x, n, t, far_above);
 }
 
 // One Newton step of NthRoot from the estimate g: what it adds to g. From

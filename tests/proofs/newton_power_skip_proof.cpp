@@ -234,8 +234,12 @@ TEST(NewtonPowerSkipProof, StepModelIsTheCompiledNewtonStep) {
   const z3::expr check =
       proof::Div(DoubleOf(x_bits), DoubleOf(power_bits)) <=
       PowerOfTwo(ExponentField(t_bits) - Int32(c, 1023 + kQuarterSpacingBits));
+  // The choice between t and the power of two: t only where it passes.
+  const z3::expr far_bits = c.bv_const("far_above", 64);
+  const z3::expr chosen =
+      z3::ite(DoubleOf(t_bits) < DoubleOf(far_bits) && check, t_bits, far_bits);
   proof::Evaluator at({x_bits, power_bits, degree_bits, threshold_bits, g_bits});
-  proof::Evaluator check_at({x_bits, power_bits, t_bits});
+  proof::Evaluator check_at({x_bits, power_bits, t_bits, far_bits});
   std::mt19937_64 random(2);
   const std::vector<double> xs = PositiveDoubles(random, 60000);
   int nearer_tried = 0;
@@ -251,15 +255,18 @@ TEST(NewtonPowerSkipProof, StepModelIsTheCompiledNewtonStep) {
       // The nearer estimate and its check, at a t below the power of two.
       const double t = std::exp2(static_cast<double>(std::ilogb(x) + kFarAboveMargin) / degree);
       const double power = IntegerPower(t, n - 1);
-      check_at.Set({proof::BitsOf(x), proof::BitsOf(power), proof::BitsOf(t)});
+      check_at.Set({proof::BitsOf(x), proof::BitsOf(power), proof::BitsOf(t),
+                    proof::BitsOf(far_above)});
       ASSERT_EQ(check_at.Holds(check), PowerLeftOutFrom(x, n, t)) << case_names::Double(x) << ", " << n;
       // And at estimates around it, where the check may fail.
       const double other = EstimateNear(random, t);
       if (other >= 1.0 && other < kInfinity) {
         check_at.Set({proof::BitsOf(x), proof::BitsOf(IntegerPower(other, n - 1)),
-                      proof::BitsOf(other)});
+                      proof::BitsOf(other), proof::BitsOf(far_above)});
         const bool holds = PowerLeftOutFrom(x, n, other);
         ASSERT_EQ(check_at.Holds(check), holds)
+            << case_names::Double(x) << ", " << n << ", t = " << case_names::Double(other);
+        ASSERT_EQ(check_at.Value(chosen), proof::BitsOf(CheckedThreshold(x, n, other, far_above)))
             << case_names::Double(x) << ", " << n << ", t = " << case_names::Double(other);
         ++(holds ? check_held : check_failed);
       }
