@@ -129,9 +129,9 @@ double IntegerPower(double x, int e);
 //     long. A walk cut there gives the estimate it has.
 // Cost grows with the degree: from far above the root a step takes off only
 // about a fraction 1/n of the estimate, so a walk takes up to about 724 * n
-// steps. Down to a few hundredths of the estimate above the root, where the
-// power cannot change the step, a step is one division and one addition;
-// nearer the root it also multiplies n - 2 times. NthRoot(1e300, 2000) takes
+// steps. Down to about 2^(56 / n) times the root, where the power cannot
+// change the step, a step is one division and one addition; nearer the root
+// it also multiplies n - 2 times. NthRoot(1e300, 2000) takes
 // 1,365,321 steps and NthRoot(1e100, 5000) 1,108,369, some 6 to 8 ms each;
 // a degree of 2147483647 from x = 1e300 needs some 1.5e12 steps: hours.
 // Examples:
