@@ -129,9 +129,11 @@ double IntegerPower(double x, int e);
 //     long. A walk cut there gives the estimate it has.
 // Cost grows with the degree: from far above the root a step takes off only
 // about a fraction 1/n of the estimate, so a walk takes up to about 724 * n
-// steps. NthRoot(1e300, 2000) takes 1,365,321 steps and NthRoot(1e100, 5000)
-// 1,108,369, some 10 to 15 ms each; a degree of 2147483647 from x = 1e300
-// needs some 1.5e12 steps: hours.
+// steps. Down to about 2^(56 / n) times the root, where the power cannot
+// change the step, a step is one division and one addition; nearer the root
+// it also multiplies n - 2 times. NthRoot(1e300, 2000) takes
+// 1,365,321 steps and NthRoot(1e100, 5000) 1,108,369, some 6 to 8 ms each;
+// a degree of 2147483647 from x = 1e300 needs some 1.5e12 steps: hours.
 // Examples:
 //   NthRoot(9.0, 2);   // 3.0
 //   NthRoot(27.0, 3);  // 3.0000000000000013

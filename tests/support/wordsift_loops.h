@@ -12,7 +12,9 @@
 #ifndef TESTS_SUPPORT_WORDSIFT_LOOPS_H
 #define TESTS_SUPPORT_WORDSIFT_LOOPS_H
 
+#include <bit>
 #include <cstdint>
+#include <unordered_set>
 
 namespace defined_loops {
 
@@ -123,24 +125,27 @@ inline Run NthRoot(double x, int n, std::int64_t budget) {
 }
 
 // The NthRoot loop above for x > 0 and n >= 2, run until it ends or its
-// estimate repeats, which it then does for ever. The repeat is found by
-// keeping the start and the estimate after steps 1, 2, 4, 8, ..., and
-// comparing each later estimate with the one kept. A loop that ends gives
-// its Run; one that goes round a cycle gives ended == false and the smallest
-// estimate of the cycle as its value. `steps` counts the steps to the end or
-// to the first repeat seen; a budget that runs out first gives steps == -1.
+// estimate comes back to a value it had, which it then does for ever (each
+// step depends on the estimate alone). Every estimate of the walk, the
+// start x / n included, is remembered by its bits, so a repeat is seen at
+// the first step that makes one, with no schedule of its own to share
+// faults with the routine's. A loop that ends gives its Run; one that goes
+// round a cycle gives ended == false and the smallest estimate of the cycle
+// as its value. `steps` counts the steps to the end or to the first repeat;
+// a budget that runs out first gives steps == -1. The set grows by one
+// estimate a step: a budget of millions takes some hundred megabytes.
 inline Run NthRootToEndOrCycle(double x, int n, std::int64_t budget) {
   const double degree = static_cast<double>(n);
   double g = x / degree;
-  double kept = g;
-  std::int64_t next_keep = 1;
+  std::unordered_set<std::uint64_t> seen;
+  seen.insert(std::bit_cast<std::uint64_t>(g));
   for (std::int64_t steps = 1; steps <= budget; ++steps) {
     const double step = (x / PowerByMultiplication(g, n - 1) - g) / degree;
     g = g + step;
     if ((step > -0.000001 && step < 0.000001) || step != step) {
       return {g, true, steps};
     }
-    if (g == kept) {
+    if (!seen.insert(std::bit_cast<std::uint64_t>(g)).second) {
       double smallest = g;
       double h = g;
       do {
@@ -150,10 +155,6 @@ inline Run NthRootToEndOrCycle(double x, int n, std::int64_t budget) {
         }
       } while (h != g);
       return {smallest, false, steps};
-    }
-    if (steps == next_keep) {
-      kept = g;
-      next_keep = 2 * next_keep;
     }
   }
   return {g, false, -1};

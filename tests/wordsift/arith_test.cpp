@@ -370,6 +370,25 @@ INSTANTIATE_TEST_SUITE_P(
         RootCase{"Degree5000Of1e100", 1e100, 5000, 1.0471285480686894}),
     ByName{});
 
+// From 2^e with e * n >= ilogb(x) + 55 up, a Newton step is -g / n whatever
+// the power, and the power is left out there. With a smaller margin it would
+// be left out where it still counts: these walks, whose absolute tolerance
+// ends them before they settle, then end elsewhere. Each row has e = 0 at
+// the margins it catches, so every smaller margin catches it too: the first
+// from 50 down, the second from 52 down, the third from 53 down. A margin of
+// 54 is wrong only at an estimate of exactly 2^e (for n = 2 one whose
+// quotient x / g lies strictly between 2^(e - 54) and 2^(e - 53)); a walk
+// from below meets 1 when e = 0, where the rounding of the next estimate to
+// 0.5 hides the difference for n = 2, and it meets an exact power of two
+// no other way that a search found.
+INSTANTIATE_TEST_SUITE_P(
+    PowerLeftOut, NthRootTest,
+    ::testing::Values(
+        RootCase{"MarginOf50", 0x1.b0e79908e300ep-50, 2, 0x1.0024124881cf6p-20},
+        RootCase{"MarginOf52", 0x1.ba17f5edc320ep-52, 2, 0x1.000935c428888p-20},
+        RootCase{"MarginOf53", 0x1.96444e7e00c8dp-53, 3, 0x1.83297682c17d4p-18}),
+    ByName{});
+
 TEST(NthRootTest, BreakdownsGiveNan) {
   EXPECT_TRUE(std::isnan(NthRoot(kNan, 2)));
   EXPECT_TRUE(std::isnan(NthRoot(kNan, 1)));
@@ -795,7 +814,20 @@ INSTANTIATE_TEST_SUITE_P(
         RootArgs{"CycleOfTwo", 0x1.0000000026p+997, 7},
         RootArgs{"CycleOfTwoAgain", 0x1.0000000045p+997, 7},
         RootArgs{"RootOfDblMax", DBL_MAX, 2},
-        RootArgs{"JustAbove2To33", 0x1p+67, 2}),
+        RootArgs{"JustAbove2To33", 0x1p+67, 2},
+        // The margin of the power of two from which the power is left out:
+        // one row for each range of margins below the least that holds.
+        RootArgs{"FarAboveMarginOf50", 0x1.b0e79908e300ep-50, 2},
+        RootArgs{"FarAboveMarginOf52", 0x1.ba17f5edc320ep-52, 2},
+        RootArgs{"FarAboveMarginOf53", 0x1.96444e7e00c8dp-53, 3},
+        // Within a factor 2 below that power of two the nearer estimate
+        // 2^((ilogb(x) + 56) / n) is tried, and the power is left out from
+        // there: walks from below the root (x / n is below it) and from
+        // above, and one whose nearer estimate is the power of two itself.
+        RootArgs{"NearerFromBelow", 5.0, 12},
+        RootArgs{"NearerFromAbove", 1e30, 3},
+        RootArgs{"NearerIsThePowerOfTwo", 1e20, 2},
+        RootArgs{"NearerOfDegree200", 1e300, 200}),
     ByName{});
 
 TEST(NewtonShortcutTest, SweepEqualsTheLoop) {
@@ -807,6 +839,21 @@ TEST(NewtonShortcutTest, SweepEqualsTheLoop) {
     const int n = 2 + static_cast<int>(rng() % 23);
     const defined_loops::Run run =
         defined_loops::NthRootToEndOrCycle(x, n, 100000);
+    ASSERT_NE(run.steps, -1);
+    SCOPED_TRACE(::testing::PrintToString(RootArgs{"", x, n}));
+    ASSERT_TRUE(SameBits(run.value, NthRoot(x, n)));
+  }
+}
+
+// Larger degrees walk longer between the nearer estimate and the power of
+// two above it, and take more multiplications a power.
+TEST(NewtonShortcutTest, SweepOfLargerDegreesEqualsTheLoop) {
+  std::mt19937_64 rng(0x2017);
+  for (int i = 0; i < 100; ++i) {
+    const double x = std::bit_cast<double>(1 + rng() % 0x7fefffffffffffff);
+    const int n = 25 + static_cast<int>(rng() % 76);
+    const defined_loops::Run run =
+        defined_loops::NthRootToEndOrCycle(x, n, 200000);
     ASSERT_NE(run.steps, -1);
     SCOPED_TRACE(::testing::PrintToString(RootArgs{"", x, n}));
     ASSERT_TRUE(SameBits(run.value, NthRoot(x, n)));
