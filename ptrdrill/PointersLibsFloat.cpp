@@ -366,9 +366,13 @@ struct Search {
 // one-step rule of StepsInside): the first whole one among them is found by
 // its fraction (the whole window, FirstWholeStep) instead of testing each,
 // and a positive walk is cut where the sums would pass kLastInRange. Every
-// other sum is tested as it comes: a few in each binade. From 2^15 on, a sum
+// other sum is tested as it comes: the first kTestedFirst, where most
+// searches end, and a few in each binade after them. From 2^15 on, a sum
 // is whole or beyond the range within a few additions. So the count, at most
 // 2^54 + 2^25, fits 64 bits, and a search costs a few operations a binade.
+// The sums tested one at a time before the search by binade starts.
+constexpr int kTestedFirst = 1024;
+
 Search AddUntilWhole(double number) {
   double temp_number = number;
   std::uint64_t count = 1;
@@ -381,10 +385,20 @@ Search AddUntilWhole(double number) {
       return {temp_number, count, false};
     }
   }
-  bool settled = false;  // the last step stayed in its binade
-  for (;;) {
+  // Most searches end within a few hundred sums: the first ones are tested
+  // as they come, in a loop that does nothing else.
+  for (int tested = 0; tested < kTestedFirst; ++tested) {
     // The next sum is formed before this one is tested, so that its addition
     // goes first when both are ready to run.
+    const double next = temp_number + number;
+    if (Classify(temp_number) != RunningSum::kNotWhole) {
+      return {temp_number, count, true};
+    }
+    ++count;
+    temp_number = next;
+  }
+  bool settled = false;  // the last step stayed in its binade
+  for (;;) {
     const double next = temp_number + number;
     if (Classify(temp_number) != RunningSum::kNotWhole) {
       break;
