@@ -323,6 +323,8 @@ struct BookkeepingCase {
   const char* name;
   While test;
   Part part;
+  Breaks breaks;     // none for the code's model
+  bool broken;       // a broken model, to be refuted
 };
 
 // The claim of one part of lemma C. The walk is at a value that passes its
@@ -380,10 +382,50 @@ TEST_P(BookkeepingTest, ReadsTheRoomAndTheStep) {
   const Pair p = MakePair(c);
   const z3::expr next_bits = c.bv_const("next_bits", 64);
   const z3::expr last_bits = c.bv_const("last_bits", 64);
-  EXPECT_TRUE(proof::Proved(
-      BookkeepingClaim(p, next_bits, last_bits, GetParam().test, GetParam().part),
-      {p.value_bits, p.step_bits, next_bits, last_bits}, kTimeLimit));
+  const BookkeepingCase& bookkeeping = GetParam();
+  const z3::expr claim = BookkeepingClaim(p, next_bits, last_bits, bookkeeping.test,
+                                          bookkeeping.part, bookkeeping.breaks);
+  const std::vector<z3::expr> shown = {p.value_bits, p.step_bits, next_bits, last_bits};
+  if (bookkeeping.broken) {
+    EXPECT_TRUE(proof::Refuted(claim, shown, kTimeLimit));
+  } else {
+    EXPECT_TRUE(proof::Proved(claim, shown, kTimeLimit));
+  }
 }
+
+std::vector<BookkeepingCase> BookkeepingCases() {
+  std::vector<BookkeepingCase> cases;
+  const struct {
+    const char* name;
+    While test;
+  } tests[] = {{"Module", While::kAbove}, {"Divide", While::kAtLeast}, {"Sums", While::kBelowOne}};
+  const struct {
+    const char* name;
+    Part part;
+  } parts[] = {{"Inside", Part::kInside},
+               {"PerStep", Part::kPerStep},
+               {"Room", Part::kRoom},
+               {"Least", Part::kLeast},
+               {"TestPasses", Part::kTestPasses}};
+  static std::vector<std::string> names;
+  names.reserve(15);
+  for (const auto& t : tests) {
+    for (const auto& part : parts) {
+      names.push_back(std::string(t.name) + part.name);
+      cases.push_back({names.back().c_str(), t.test, part.part, {}, false});
+    }
+  }
+  // Broken models: a step down that needs only floor(step / u) units of
+  // room, and Module without its strict test at the subnormal binade.
+  cases.push_back({"BrokenDivideFloorForCeil", While::kAtLeast, Part::kInside,
+                   Breaks{.floor_for_ceil = true}, true});
+  cases.push_back({"BrokenModuleWithoutItsStrictTest", While::kAbove, Part::kTestPasses,
+                   Breaks{.no_strict_rule = true}, true});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Walks, BookkeepingTest, ::testing::ValuesIn(BookkeepingCases()),
+                         case_names::ByName());
 
 // The count of StepsInside, (room - least) / per_step + 1 in unsigned
 // integers, as whole numbers: with the room R, the least room L and the
@@ -414,33 +456,6 @@ TEST(BrokenWalkModelTest, OneStepTooManyIsRefuted) {
                                                 c.int_const("per_step")}, kTimeLimit));
 }
 
-std::vector<BookkeepingCase> BookkeepingCases() {
-  std::vector<BookkeepingCase> cases;
-  const struct {
-    const char* name;
-    While test;
-  } tests[] = {{"Module", While::kAbove}, {"Divide", While::kAtLeast}, {"Sums", While::kBelowOne}};
-  const struct {
-    const char* name;
-    Part part;
-  } parts[] = {{"Inside", Part::kInside},
-               {"PerStep", Part::kPerStep},
-               {"Room", Part::kRoom},
-               {"Least", Part::kLeast},
-               {"TestPasses", Part::kTestPasses}};
-  static std::vector<std::string> names;
-  names.reserve(15);
-  for (const auto& t : tests) {
-    for (const auto& part : parts) {
-      names.push_back(std::string(t.name) + part.name);
-      cases.push_back({names.back().c_str(), t.test, part.part});
-    }
-  }
-  return cases;
-}
-
-INSTANTIATE_TEST_SUITE_P(Walks, BookkeepingTest, ::testing::ValuesIn(BookkeepingCases()),
-                         case_names::ByName());
 
 // ---------------------------------------------------------------------------
 // The models against the compiled code
@@ -617,44 +632,5 @@ TEST(BrokenWalkModelTest, AStepOutOfTheBinadeIsRefuted) {
   EXPECT_TRUE(proof::Refuted(OneStepClaim(p, true, false, true), {p.value_bits, p.step_bits},
                              kTimeLimit));
 }
-
-struct BrokenCase {
-  const char* name;
-  While test;
-  Part part;
-  Breaks breaks;
-};
-
-void PrintTo(const BrokenCase& b, std::ostream* out) { *out << b.name; }
-
-class BrokenBookkeepingTest : public ::testing::TestWithParam<BrokenCase> {};
-
-TEST_P(BrokenBookkeepingTest, IsRefuted) {
-  z3::context c;
-  const Pair p = MakePair(c);
-  const z3::expr next_bits = c.bv_const("next_bits", 64);
-  const z3::expr last_bits = c.bv_const("last_bits", 64);
-  EXPECT_TRUE(proof::Refuted(BookkeepingClaim(p, next_bits, last_bits, GetParam().test,
-                                              GetParam().part, GetParam().breaks),
-                             {p.value_bits, p.step_bits, last_bits}, kTimeLimit));
-}
-
-Breaks FloorForCeil() {
-  Breaks b;
-  b.floor_for_ceil = true;
-  return b;
-}
-Breaks NoStrictRule() {
-  Breaks b;
-  b.no_strict_rule = true;
-  return b;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Walks, BrokenBookkeepingTest,
-    ::testing::Values(BrokenCase{"DivideFloorForCeil", While::kAtLeast, Part::kInside, FloorForCeil()},
-                      BrokenCase{"ModuleWithoutItsStrictTest", While::kAbove, Part::kTestPasses,
-                                 NoStrictRule()}),
-    case_names::ByName());
 
 }  // namespace

@@ -192,27 +192,31 @@ std::vector<double> Inputs() {
 TEST(ClassifyProof, KeptBitsTestIsOnlyAFilter) {
   z3::context c;
   const z3::expr bits = c.bv_const("sum_bits", 64);
-  Variant no_filter;
-  no_filter.low_kept_bits = 0;
-  EXPECT_TRUE(proof::Proved(Model(bits, no_filter) == DefinedAnswer(bits), {bits}, kTimeLimit));
+  EXPECT_TRUE(proof::Proved(Model(bits, Variant{.low_kept_bits = 0}) == DefinedAnswer(bits),
+                            {bits}, kTimeLimit));
 }
 
-TEST(ClassifyProof, ModelIsTheCompiledClassify) {
-  const std::vector<double> inputs = Inputs();
+// A model of Classify's answers, made in each thread's own context, against
+// the compiled Classify at `inputs`.
+void ExpectClassifyAt(const std::vector<double>& inputs, z3::expr (*make)(const z3::expr& bits)) {
   ASSERT_GE(inputs.size(), 100000U);
-  proof::InParallel(inputs.size(), [&inputs](std::size_t begin, std::size_t end) {
+  proof::InParallel(inputs.size(), [&inputs, make](std::size_t begin, std::size_t end) {
     z3::context c;
     const z3::expr bits = c.bv_const("sum_bits", 64);
-    const z3::expr model = Model(bits);
+    const z3::expr model = make(bits);
     proof::Evaluator at({bits});
     for (std::size_t i = begin; i < end; ++i) {
       at.Set({proof::BitsOf(inputs[i])});
-      EXPECT_EQ(at.Value(model), static_cast<std::uint64_t>(Classify(inputs[i])))
+      EXPECT_EQ(static_cast<std::uint64_t>(Classify(inputs[i])), at.Value(model))
           << case_names::Double(inputs[i]);
     }
     return end - begin;
   });
 }
+
+z3::expr SourceModel(const z3::expr& bits) { return Model(bits); }
+
+TEST(ClassifyProof, ModelIsTheCompiledClassify) { ExpectClassifyAt(Inputs(), SourceModel); }
 
 // The whole window that the search of GetDenominator uses from 1 up to
 // 2^15: a sum of the binade from 2^j is whole exactly when its bits modulo
@@ -256,6 +260,8 @@ TEST(WholeWindowProof, AnyOtherWindowIsRefuted) {
   }
 }
 
+z3::expr Window(const z3::expr& bits) { return WindowAnswer(bits, kDroppedHalf); }
+
 TEST(WholeWindowProof, ModelIsTheCompiledClassify) {
   std::vector<double> inputs;
   for (const double t : Inputs()) {
@@ -263,19 +269,7 @@ TEST(WholeWindowProof, ModelIsTheCompiledClassify) {
       inputs.push_back(t);
     }
   }
-  ASSERT_GE(inputs.size(), 100000U);
-  proof::InParallel(inputs.size(), [&inputs](std::size_t begin, std::size_t end) {
-    z3::context c;
-    const z3::expr bits = c.bv_const("sum_bits", 64);
-    const z3::expr window = WindowAnswer(bits, kDroppedHalf);
-    proof::Evaluator at({bits});
-    for (std::size_t i = begin; i < end; ++i) {
-      at.Set({proof::BitsOf(inputs[i])});
-      EXPECT_EQ(at.Value(window), static_cast<std::uint64_t>(Classify(inputs[i])))
-          << case_names::Double(inputs[i]);
-    }
-    return end - begin;
-  });
+  ExpectClassifyAt(inputs, Window);
 }
 
 struct BrokenCase {
@@ -292,28 +286,12 @@ TEST_P(ClassifyBrokenTest, IsRefuted) {
                              {bits}, kTimeLimit));
 }
 
-Variant WithHalf(std::uint64_t half) {
-  Variant v;
-  v.dropped_half = half;
-  return v;
-}
-Variant WithTop(std::uint64_t top) {
-  Variant v;
-  v.top = top;
-  return v;
-}
-Variant HalfRoundsUp() {
-  Variant v;
-  v.half_rounds_down = false;
-  return v;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Variants, ClassifyBrokenTest,
-    ::testing::Values(BrokenCase{"HalfOneBitLower", WithHalf(kDroppedHalf >> 1)},
-                      BrokenCase{"HalfOneBitHigher", WithHalf(kDroppedHalf << 1)},
-                      BrokenCase{"HalfRoundsUp", HalfRoundsUp()},
-                      BrokenCase{"TopIs32768", WithTop(proof::BitsOf(32768.0))}),
+    ::testing::Values(BrokenCase{"HalfOneBitLower", Variant{.dropped_half = kDroppedHalf >> 1}},
+                      BrokenCase{"HalfOneBitHigher", Variant{.dropped_half = kDroppedHalf << 1}},
+                      BrokenCase{"HalfRoundsUp", Variant{.half_rounds_down = false}},
+                      BrokenCase{"TopIs32768", Variant{.top = proof::BitsOf(32768.0)}}),
     case_names::ByName());
 
 }  // namespace

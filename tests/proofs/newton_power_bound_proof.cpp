@@ -33,9 +33,11 @@
 // all, which is why they are a program of their own.
 
 #include <cstdint>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "case_names.h"
 #include "newton_proof_terms.h"
 #include "proof_support.h"
 
@@ -58,11 +60,12 @@ constexpr int kQuarterSpacing = 54;
 
 // r >= 2^a and g >= 2^e (a, e >= 0; 2^a may be infinite, a bound past the
 // range) give a product of at least 2^(a + e + extra).
-z3::expr ProductStepClaim(const z3::expr& r_bits, const z3::expr& g_bits, const z3::expr& a,
-                          const z3::expr& e, int extra) {
-  z3::context& c = a.ctx();
-  const z3::expr r = DoubleOf(r_bits);
-  const z3::expr g = DoubleOf(g_bits);
+z3::expr ProductStepClaim(z3::context& c, int extra, std::vector<z3::expr>& inputs) {
+  const auto in = proof::MakeInputs(c, {{"r", 64}, {"g", 64}, {"a", 32}, {"e", 32}}, inputs);
+  const z3::expr& a = in[2];
+  const z3::expr& e = in[3];
+  const z3::expr r = DoubleOf(in[0]);
+  const z3::expr g = DoubleOf(in[1]);
   const z3::expr range = a >= Int32(c, 0) && a <= Int32(c, 1024) && e >= Int32(c, 0) &&
                          e <= Int32(c, 1023);
   return z3::implies(
@@ -72,45 +75,26 @@ z3::expr ProductStepClaim(const z3::expr& r_bits, const z3::expr& g_bits, const 
 
 // From r >= 1 and g >= 1 a stop means g == 1 or an infinite r (or, for the
 // broken variant, g == 1 alone).
-z3::expr EarlyExitClaim(const z3::expr& r_bits, const z3::expr& g_bits, bool infinite_allowed) {
-  z3::context& c = r_bits.ctx();
-  const z3::expr r = DoubleOf(r_bits);
-  const z3::expr g = DoubleOf(g_bits);
-  const z3::expr outcome = infinite_allowed ? g == c.fpa_val(1.0) || r.mk_is_inf()
-                                            : g == c.fpa_val(1.0);
+z3::expr EarlyExitClaim(z3::context& c, int infinite_allowed, std::vector<z3::expr>& inputs) {
+  const auto in = proof::MakeInputs(c, {{"r", 64}, {"g", 64}}, inputs);
+  const z3::expr r = DoubleOf(in[0]);
+  const z3::expr g = DoubleOf(in[1]);
+  const z3::expr outcome = infinite_allowed != 0 ? g == c.fpa_val(1.0) || r.mk_is_inf()
+                                                 : g == c.fpa_val(1.0);
   return z3::implies(AtLeastOne(r) && AtLeastOne(g) && NextProduct(r, g).stops, outcome);
-}
-
-TEST(NewtonPowerBoundProof, ProductStepKeepsThePowerOfTwoBound) {
-  z3::context c;
-  const z3::expr r = c.bv_const("r", 64);
-  const z3::expr g = c.bv_const("g", 64);
-  const z3::expr a = c.bv_const("a", 32);
-  const z3::expr e = c.bv_const("e", 32);
-  EXPECT_TRUE(proof::Proved(ProductStepClaim(r, g, a, e, 0), {r, g, a, e}, kTimeLimit));
-  // One more factor 2 is not always there: 2^a * 2^e itself.
-  EXPECT_TRUE(proof::Refuted(ProductStepClaim(r, g, a, e, 1), {r, g, a, e}, kTimeLimit));
-}
-
-TEST(NewtonPowerBoundProof, EarlyExitOnlyAtOneOrInfinity) {
-  z3::context c;
-  const z3::expr r = c.bv_const("r", 64);
-  const z3::expr g = c.bv_const("g", 64);
-  EXPECT_TRUE(proof::Proved(EarlyExitClaim(r, g, true), {r, g}, kTimeLimit));
-  // Infinity times any g >= 1 repeats.
-  EXPECT_TRUE(proof::Refuted(EarlyExitClaim(r, g, false), {r, g}, kTimeLimit));
 }
 
 // x finite and not negative, with L = its exponent field - 1023 (ilogb(x)
 // for a normal x; for a subnormal one more than ilogb, which x is below all
 // the same: x < 2^(L + 1)); a power of at least 2^k (infinite when k is past
 // the range); k + e >= L + margin. Then x / power <= 2^(e - 54).
-z3::expr QuotientClaim(const z3::expr& x_bits, const z3::expr& power_bits, const z3::expr& e,
-                       const z3::expr& k, int margin) {
-  z3::context& c = e.ctx();
-  const z3::expr x = DoubleOf(x_bits);
-  const z3::expr power = DoubleOf(power_bits);
-  const z3::expr l = ExponentField(x_bits) - Int32(c, 1023);
+z3::expr QuotientClaim(z3::context& c, int margin, std::vector<z3::expr>& inputs) {
+  const auto in = proof::MakeInputs(c, {{"x", 64}, {"power", 64}, {"e", 32}, {"k", 32}}, inputs);
+  const z3::expr& e = in[2];
+  const z3::expr& k = in[3];
+  const z3::expr x = DoubleOf(in[0]);
+  const z3::expr power = DoubleOf(in[1]);
+  const z3::expr l = ExponentField(in[0]) - Int32(c, 1023);
   const z3::expr range = e >= Int32(c, 0) && e <= Int32(c, 2000) && k >= Int32(c, 0) &&
                          k <= Int32(c, 1 << 20);
   const z3::expr premises = range && Finite(x) && x >= c.fpa_val(0.0) && AtLeastOne(power) &&
@@ -119,38 +103,27 @@ z3::expr QuotientClaim(const z3::expr& x_bits, const z3::expr& power_bits, const
                      proof::Div(x, power) <= PowerOfTwo(e - Int32(c, kQuarterSpacing)));
 }
 
-TEST(NewtonPowerBoundProof, QuotientIsAtMostAQuarterOfTheSpacing) {
-  z3::context c;
-  const z3::expr x = c.bv_const("x", 64);
-  const z3::expr power = c.bv_const("power", 64);
-  const z3::expr e = c.bv_const("e", 32);
-  const z3::expr k = c.bv_const("k", 32);
-  EXPECT_TRUE(proof::Proved(QuotientClaim(x, power, e, k, kLeastMargin), {x, power, e, k},
-                            kTimeLimit));
-  EXPECT_TRUE(proof::Refuted(QuotientClaim(x, power, e, k, kLeastMargin - 1), {x, power, e, k},
-                             kTimeLimit));
+class NewtonPowerBoundProof : public ::testing::TestWithParam<proof::BoundedLemma> {};
+
+TEST_P(NewtonPowerBoundProof, HoldsAtItsBoundAndNotBeyond) {
+  proof::CheckBoundedLemma(GetParam(), kTimeLimit);
 }
 
-TEST(NewtonPowerBoundProof, SubtractionRoundsToMinusTheEstimate) {
-  z3::context c;
-  const z3::expr g = c.bv_const("g", 64);
-  const z3::expr q = c.bv_const("q", 64);
-  EXPECT_TRUE(proof::Proved(newton_terms::SubtractionClaim(g, q, kQuarterSpacing), {g, q},
-                            kTimeLimit));
-  // Half the spacing: at g = 2^E the spacing below g is half the one above,
-  // and a q of 2^(E - 53) takes g one double down.
-  EXPECT_TRUE(proof::Refuted(newton_terms::SubtractionClaim(g, q, kQuarterSpacing - 1), {g, q},
-                             kTimeLimit));
-}
-
-TEST(NewtonPowerBoundProof, SquareRootStepHoldsFromTheLeastMargin) {
-  z3::context c;
-  const z3::expr x = c.bv_const("x", 64);
-  const z3::expr g = c.bv_const("g", 64);
-  EXPECT_TRUE(proof::Proved(newton_terms::SquareRootStepClaim(x, g, kLeastMargin), {x, g},
-                            kTimeLimit));
-  EXPECT_TRUE(proof::Refuted(newton_terms::SquareRootStepClaim(x, g, kLeastMargin - 1), {x, g},
-                             kTimeLimit));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Lemmas, NewtonPowerBoundProof,
+    ::testing::Values(
+        // One more factor 2 is not always there: 2^a * 2^e itself.
+        proof::BoundedLemma{"ProductStepKeepsThePowerOfTwoBound", ProductStepClaim, 0, 1},
+        // Infinity times any g >= 1 repeats.
+        proof::BoundedLemma{"EarlyExitOnlyAtOneOrInfinity", EarlyExitClaim, 1, 0},
+        proof::BoundedLemma{"QuotientIsAtMostAQuarterOfTheSpacing", QuotientClaim, kLeastMargin,
+                            kLeastMargin - 1},
+        // Half the spacing: at g = 2^E the spacing below g is half the one
+        // above, and a q of 2^(E - 53) takes g one double down.
+        proof::BoundedLemma{"SubtractionRoundsToMinusTheEstimate", newton_terms::MakeSubtraction,
+                            kQuarterSpacing, kQuarterSpacing - 1},
+        proof::BoundedLemma{"SquareRootStepHoldsFromTheLeastMargin",
+                            newton_terms::MakeSquareRootStep, kLeastMargin, kLeastMargin - 1}),
+    case_names::ByName());
 
 }  // namespace

@@ -78,28 +78,33 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // ---------------------------------------------------------------------------
 // Subtraction
 
-TEST(NewtonPowerSkipProof, SubtractionRoundsToMinusTheEstimate) {
-  z3::context c;
-  const z3::expr g = c.bv_const("g", 64);
-  const z3::expr q = c.bv_const("q", 64);
-  // With the exponent of the source's check; the bound proof proves it with
-  // 54, which FarAboveTheRoot's argument uses, and refutes it with 53.
-  EXPECT_TRUE(proof::Proved(newton_terms::SubtractionClaim(g, q, kQuarterSpacingBits), {g, q},
-                            kTimeLimit));
+// The lemmas with the source's bounds: the subtraction with the exponent of
+// the source's check (the bound proof proves it with 54, which
+// FarAboveTheRoot's argument uses, and refutes it with 53), and, for n = 2,
+// the whole step from FarAboveTheRoot's estimate with the margin the source
+// has, which must therefore be at least the least that holds.
+class NewtonPowerSkipProof : public ::testing::TestWithParam<proof::BoundedLemma> {};
+
+TEST_P(NewtonPowerSkipProof, HoldsWithTheSourcesBound) {
+  proof::CheckBoundedLemma(GetParam(), kTimeLimit);
 }
 
-// ---------------------------------------------------------------------------
-// The source's margin
+// Products and quotients in a format with 4 exponent and 6 significand
+// bits; 1 breaks them (a negative factor turns the order; a larger divisor
+// does not give a larger quotient).
+z3::expr MakeProductMonotone(z3::context& c, int any_sign, std::vector<z3::expr>& inputs);
+z3::expr MakeQuotientMonotone(z3::context& c, int reversed, std::vector<z3::expr>& inputs);
 
-// For n = 2 the whole step from FarAboveTheRoot's estimate, with the margin
-// the source has, is -g / 2: so the margin is at least the least that holds.
-TEST(NewtonPowerSkipProof, SquareRootStepFromFarAboveWithTheSourcesMargin) {
-  z3::context c;
-  const z3::expr x = c.bv_const("x", 64);
-  const z3::expr g = c.bv_const("g", 64);
-  EXPECT_TRUE(proof::Proved(newton_terms::SquareRootStepClaim(x, g, kFarAboveMargin), {x, g},
-                            kTimeLimit));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Lemmas, NewtonPowerSkipProof,
+    ::testing::Values(
+        proof::BoundedLemma{"SubtractionRoundsToMinusTheEstimate", newton_terms::MakeSubtraction,
+                            kQuarterSpacingBits, kQuarterSpacingBits - 1},
+        proof::BoundedLemma{"SquareRootStepFromFarAboveWithTheSourcesMargin",
+                            newton_terms::MakeSquareRootStep, kFarAboveMargin, proof::kNoFailure},
+        proof::BoundedLemma{"RoundedProductsAreMonotone", MakeProductMonotone, 0, 1},
+        proof::BoundedLemma{"RoundedQuotientsAreMonotone", MakeQuotientMonotone, 0, 1}),
+    case_names::ByName());
 
 // ---------------------------------------------------------------------------
 // Monotonicity, in a small format
@@ -134,14 +139,14 @@ z3::expr QuotientMonotoneClaim(z3::context& c, bool reversed) {
   return z3::implies(premises, reversed ? q1 <= q2 : q1 >= q2);
 }
 
-TEST(NewtonPowerSkipProof, RoundedProductsAndQuotientsAreMonotone) {
-  z3::context c;
-  EXPECT_TRUE(proof::Proved(ProductMonotoneClaim(c, false), {}, kTimeLimit));
-  EXPECT_TRUE(proof::Proved(QuotientMonotoneClaim(c, false), {}, kTimeLimit));
-  // With a negative factor the order turns; a larger divisor does not give a
-  // larger quotient.
-  EXPECT_TRUE(proof::Refuted(ProductMonotoneClaim(c, true), {}, kTimeLimit));
-  EXPECT_TRUE(proof::Refuted(QuotientMonotoneClaim(c, true), {}, kTimeLimit));
+z3::expr MakeProductMonotone(z3::context& c, int any_sign, std::vector<z3::expr>& inputs) {
+  inputs.clear();
+  return ProductMonotoneClaim(c, any_sign != 0);
+}
+
+z3::expr MakeQuotientMonotone(z3::context& c, int reversed, std::vector<z3::expr>& inputs) {
+  inputs.clear();
+  return QuotientMonotoneClaim(c, reversed != 0);
 }
 
 // ---------------------------------------------------------------------------
@@ -181,7 +186,7 @@ int RandomDegree(std::mt19937_64& random) {
   }
 }
 
-TEST(NewtonPowerSkipProof, FarAboveModelIsTheCompiledFarAboveTheRoot) {
+TEST(NewtonPowerSkipModel, FarAboveModelIsTheCompiledFarAboveTheRoot) {
   z3::context c;
   const z3::expr x_bits = c.bv_const("x", 64);
   const z3::expr n = c.bv_const("n", 32);
@@ -219,7 +224,7 @@ double EstimateNear(std::mt19937_64& random, double threshold) {
   }
 }
 
-TEST(NewtonPowerSkipProof, StepModelIsTheCompiledNewtonStep) {
+TEST(NewtonPowerSkipModel, StepModelIsTheCompiledNewtonStep) {
   z3::context c;
   const z3::expr x_bits = c.bv_const("x", 64);
   const z3::expr power_bits = c.bv_const("power", 64);
@@ -287,7 +292,7 @@ TEST(NewtonPowerSkipProof, StepModelIsTheCompiledNewtonStep) {
 
 // One product of the bound proof's ProductStep model, from IntegerPower(g,
 // k), is IntegerPower(g, k + 1).
-TEST(NewtonPowerSkipProof, ProductModelIsTheCompiledIntegerPower) {
+TEST(NewtonPowerSkipModel, ProductModelIsTheCompiledIntegerPower) {
   z3::context c;
   const z3::expr r_bits = c.bv_const("r", 64);
   const z3::expr g_bits = c.bv_const("g", 64);

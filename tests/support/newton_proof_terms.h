@@ -9,6 +9,7 @@
 #include <z3++.h>
 
 #include <cstdint>
+#include <vector>
 #include <limits>
 
 #include "proof_support.h"
@@ -97,6 +98,18 @@ inline z3::expr SubtractionClaim(const z3::expr& g_bits, const z3::expr& q_bits,
   const z3::expr bound = PowerOfTwo(ExponentField(g_bits) - Int32(c, 1023 + quarter));
   const z3::expr premises = AtLeastOne(g) && !q.mk_is_nan() && q >= c.fpa_val(0.0) && q <= bound;
   return z3::implies(premises, proof::Sub(q, g) == -g);
+}
+
+// The two lemmas above as bounded lemmas (proof::BoundedLemma): each names
+// its inputs and builds the claim at a margin or an exponent.
+inline z3::expr MakeSquareRootStep(z3::context& c, int margin, std::vector<z3::expr>& inputs) {
+  const auto in = proof::MakeInputs(c, {{"x", 64}, {"g", 64}}, inputs);
+  return SquareRootStepClaim(in[0], in[1], margin);
+}
+
+inline z3::expr MakeSubtraction(z3::context& c, int quarter, std::vector<z3::expr>& inputs) {
+  const auto in = proof::MakeInputs(c, {{"g", 64}, {"q", 64}}, inputs);
+  return SubtractionClaim(in[0], in[1], quarter);
 }
 
 }  // namespace newton_terms

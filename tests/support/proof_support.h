@@ -25,6 +25,7 @@
 #include <atomic>
 #include <cstddef>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -137,7 +138,7 @@ struct Verdict {
 // Asks whether `claim` holds for every value of its free constants: the
 // solver looks for inputs that make it false, within `timeout_seconds`.
 // `shown` are the inputs a counterexample is reported by.
-inline Verdict Check(const z3::expr& claim, std::initializer_list<z3::expr> shown,
+inline Verdict Check(const z3::expr& claim, const std::vector<z3::expr>& shown,
                      unsigned timeout_seconds) {
   z3::context& c = claim.ctx();
   z3::solver solver(c);
@@ -161,11 +162,43 @@ inline Verdict Check(const z3::expr& claim, std::initializer_list<z3::expr> show
   return {result, seconds, counterexample};
 }
 
+// Bit-vector inputs of a claim, by name and width, also listed in `inputs`
+// (the ones a counterexample is reported by).
+struct InputName {
+  const char* name;
+  unsigned width;
+};
+
+inline std::vector<z3::expr> MakeInputs(z3::context& c, std::initializer_list<InputName> names,
+                                        std::vector<z3::expr>& inputs) {
+  inputs.clear();
+  for (const InputName& input : names) {
+    inputs.push_back(c.bv_const(input.name, input.width));
+  }
+  return inputs;
+}
+
+// A lemma with a bound in it (a margin, an exponent): `make` builds the
+// claim at a bound and names its inputs; the claim must hold at `holds` and
+// fail at `fails`, the bound one step the wrong way, so that the bound
+// proved is the least (or the most) that works. A `fails` of kNoFailure
+// asks for the proof alone (a bound of the source's that has room to spare).
+constexpr int kNoFailure = -1000000;
+
+struct BoundedLemma {
+  const char* name;
+  z3::expr (*make)(z3::context& c, int bound, std::vector<z3::expr>& inputs);
+  int holds;
+  int fails;
+};
+
+inline void PrintTo(const BoundedLemma& lemma, std::ostream* out) { *out << lemma.name; }
+
 // A GoogleTest assertion: the claim holds for every input. The solver's time
 // is recorded with the test (and printed), so a run shows what each proof
 // costs.
 inline ::testing::AssertionResult Proved(const z3::expr& claim,
-                                         std::initializer_list<z3::expr> shown,
+                                         const std::vector<z3::expr>& shown,
                                          unsigned timeout_seconds) {
   const Verdict verdict = Check(claim, shown, timeout_seconds);
   char seconds[32];
@@ -185,7 +218,7 @@ inline ::testing::AssertionResult Proved(const z3::expr& claim,
 
 // The assertion for a broken model: some input must break the claim.
 inline ::testing::AssertionResult Refuted(const z3::expr& claim,
-                                          std::initializer_list<z3::expr> shown,
+                                          const std::vector<z3::expr>& shown,
                                           unsigned timeout_seconds) {
   const Verdict verdict = Check(claim, shown, timeout_seconds);
   if (verdict.result == z3::sat) {
@@ -196,6 +229,20 @@ inline ::testing::AssertionResult Refuted(const z3::expr& claim,
                  ? "the broken claim holds for every input: the claim checks "
                    "nothing there"
                  : "the solver gave no answer");
+}
+
+// Proves a bounded lemma at its bound and refutes it one step the wrong way.
+inline void CheckBoundedLemma(const BoundedLemma& lemma, unsigned timeout_seconds) {
+  z3::context c;
+  std::vector<z3::expr> inputs;
+  const z3::expr claim = lemma.make(c, lemma.holds, inputs);
+  EXPECT_TRUE(Proved(claim, inputs, timeout_seconds)) << lemma.name << " at " << lemma.holds;
+  if (lemma.fails != kNoFailure) {
+    std::vector<z3::expr> broken_inputs;
+    const z3::expr broken = lemma.make(c, lemma.fails, broken_inputs);
+    EXPECT_TRUE(Refuted(broken, broken_inputs, timeout_seconds))
+        << lemma.name << " at " << lemma.fails;
+  }
 }
 
 // ---------------------------------------------------------------------------
