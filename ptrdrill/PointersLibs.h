@@ -68,6 +68,43 @@ unsigned int SumOfTimesCharsArray1InCharsArray2(const char* array1,
                                                 const char* array2,
                                                 unsigned int array2_size);
 
+// ---------------------------------------------------------------------------
+// Integer routines
+// ---------------------------------------------------------------------------
+
+// Returns 1 when no counter from 2 up to, but not including, the bound
+// truncated(1 + Sqrt(number, 2)) cut to 16 bits divides `number`, else 0.
+// Every counter is tried; there is no early exit. A square whose Sqrt comes
+// back just short of its root is not caught (49 and 169 give 1, while 4, 9
+// and 25 give 0). No counter runs for 0 to 3 and negative numbers, nor from
+// 1073676290 on, where the bound reaches 32768 and its cut is negative: all
+// give 1. Takes up to 32765 divisions.
+// Examples:
+//   PrimeNumber(97);          // 1
+//   PrimeNumber(49);          // 1: Sqrt(49, 2) is 6.999999947845936
+//   PrimeNumber(1073676289);  // 0: 32767 squared; 7 divides it
+short unsigned int PrimeNumber(int number);
+
+// Returns `number1` added `multiply` times to 0 in 32 bits (the sum always
+// fits); 0 when `multiply` is 0 or below, not the signed product.
+// Examples:
+//   Multiplication(-7, 3);  // -21
+//   Multiplication(7, -3);  // 0
+int Multiplication(short int number1, short int multiply);
+
+// Returns 1 when two different positions of the ascending `array[0]` to
+// `array[size]` (size + 1 values) hold values that add up to `sum`, else 0.
+// A left index from 0 and a right index from `size` move toward each other,
+// the left while the pair sum is below `sum`, the right while it is above;
+// they never meet. Nothing checks the order. Pair sums are exact (64-bit),
+// so a pair beyond the `int` range never equals `sum`. A `size` of 0 reads
+// nothing and gives 0.
+// Examples:
+//   const int a[] = {1, 2, 4, 7, 11};
+//   SumInArray(a, 4, 9);   // 1: 2 + 7
+//   SumInArray(a, 4, 10);  // 0
+short unsigned int SumInArray(const int* array, unsigned int size, int sum);
+
 // Returns `digit_of_mask` written `size` times in decimal, built as
 // mask * 10 + digit in unsigned 32-bit arithmetic (a longer result keeps its
 // low 32 bits). A size of 0 gives the digit once, like a size of 1.
@@ -138,19 +175,6 @@ double Sum(double number1, double number2);
 //   Sqrt(0x1.fffffefffffffp+127, 2);  // 0x1.fffffefffffffp+63: a stop
 double Sqrt(double number, short int root);
 
-// Returns 1 when no counter from 2 up to, but not including, the bound
-// truncated(1 + Sqrt(number, 2)) cut to 16 bits divides `number`, else 0.
-// Every counter is tried; there is no early exit. A square whose Sqrt comes
-// back just short of its root is not caught (49 and 169 give 1, while 4, 9
-// and 25 give 0). No counter runs for 0 to 3 and negative numbers, nor from
-// 1073676290 on, where the bound reaches 32768 and its cut is negative: all
-// give 1. Takes up to 32765 divisions.
-// Examples:
-//   PrimeNumber(97);          // 1
-//   PrimeNumber(49);          // 1: Sqrt(49, 2) is 6.999999947845936
-//   PrimeNumber(1073676289);  // 0: 32767 squared; 7 divides it
-short unsigned int PrimeNumber(int number);
-
 // Subtracts `div` from `number` while the value is greater than `div` and
 // returns what is left, every rounding accumulated: the defined loop's
 // result exactly. The test is strict, so an exact multiple leaves `div`
@@ -165,13 +189,6 @@ short unsigned int PrimeNumber(int number);
 //   Module(0.3, 0.1);  // 0.09999999999999998
 //   Module(1e20, 1);   // 1e20: 1e20 - 1 rounds back to 1e20
 double Module(double number, double div);
-
-// Returns `number1` added `multiply` times to 0 in 32 bits (the sum always
-// fits); 0 when `multiply` is 0 or below, not the signed product.
-// Examples:
-//   Multiplication(-7, 3);  // -21
-//   Multiplication(7, -3);  // 0
-int Multiplication(short int number1, short int multiply);
 
 // Returns how many copies of `number` are added, by repeated double
 // addition, until the running sum is whole at single precision: its
@@ -224,19 +241,6 @@ short int GetCounter(double number);
 //   Divide(0x1p55, 3);  // 0x1p53: the count reaches 2^53 and stays there
 //   Divide(1e20, 1);    // 0: 1e20 - 1 rounds back to 1e20
 double Divide(double number, double div);
-
-// Returns 1 when two different positions of the ascending `array[0]` to
-// `array[size]` (size + 1 values) hold values that add up to `sum`, else 0.
-// A left index from 0 and a right index from `size` move toward each other,
-// the left while the pair sum is below `sum`, the right while it is above;
-// they never meet. Nothing checks the order. Pair sums are exact (64-bit),
-// so a pair beyond the `int` range never equals `sum`. A `size` of 0 reads
-// nothing and gives 0.
-// Examples:
-//   const int a[] = {1, 2, 4, 7, 11};
-//   SumInArray(a, 4, 9);   // 1: 2 + 7
-//   SumInArray(a, 4, 10);  // 0
-short unsigned int SumInArray(const int* array, unsigned int size, int sum);
 
 // ---------------------------------------------------------------------------
 // Digit routines

@@ -524,34 +524,11 @@ double Sqrt(double number, short int root) {
   }
 }
 
-short unsigned int PrimeNumber(int number) {
-  short unsigned int answer = 1;
-  // 1 + Sqrt lies between 1 and 46342 for every int; the cut to 16 bits is
-  // what makes the bound negative from 32768 on.
-  const auto max = static_cast<short int>(
-      TruncateToInt(1.0 + Sqrt(static_cast<double>(number), 2)));
-  for (short int counter = 2; counter < max; ++counter) {
-    answer = static_cast<short unsigned int>(answer *
-                                             (number % counter != 0 ? 1 : 0));
-  }
-  return answer;
-}
-
 double Module(double number, double div) {
   if (!(div > 0.0)) {
     return number;
   }
   return WalkByBinades(number, div, While::kAbove).value;
-}
-
-int Multiplication(short int number1, short int multiply) {
-  int new_number = 0;
-  // |number1| * multiply is at most 32768 * 32767: no overflow.
-  while (multiply > 0) {
-    new_number = new_number + number1;
-    multiply = static_cast<short int>(multiply - 1);
-  }
-  return new_number;
 }
 
 int GetDenominator(double number) {
@@ -575,24 +552,4 @@ double Divide(double number, double div) {
   // rounds back to 2^53.
   const std::uint64_t steps = WalkByBinades(number, div, While::kAtLeast).steps;
   return static_cast<double>(std::min(steps, std::uint64_t{1} << 53));
-}
-
-short unsigned int SumInArray(const int* array, unsigned int size, int sum) {
-  short unsigned int answer = 0;
-  unsigned int temp_size = size;
-  unsigned int count = 0;
-  while (count < temp_size && answer == 0) {
-    // Added in 64 bits, the pair sum is exact for every pair of ints (and
-    // exact as a double too): a pair beyond 32 bits never equals `sum`.
-    const long long temp_sum =
-        static_cast<long long>(array[count]) + array[temp_size];
-    answer = temp_sum == sum ? 1 : 0;
-    if (sum > temp_sum) {
-      ++count;
-    }
-    if (temp_sum > sum) {
-      --temp_size;
-    }
-  }
-  return answer;
 }
