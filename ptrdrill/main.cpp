@@ -25,7 +25,10 @@ int main() {
     write_error = errno != 0 ? errno : EIO;
   }
   if (write_error != 0) {
-    std::fprintf(stderr, "ptrdrill: write error: %s\n", std::strerror(write_error));
+    // A message that standard error does not take has nowhere else to go;
+    // the exit status says it all the same.
+    (void)std::fprintf(stderr, "ptrdrill: write error: %s\n",
+                       std::strerror(write_error));
     return 1;
   }
   return 0;
