@@ -97,7 +97,9 @@ std::uint64_t Room(double value, const Binade& b, bool up) {
 // room; going up, value + step < top needs more than step / u, q + 1 units,
 // and so does a step down of Module, whose strict test asks for more than
 // step / u at the subnormal binade, where low is 0 (`more_than_step`). A
-// step of 2^60 units or more needs more room than any binade has.
+// step of 2^60 units or more needs more room than any binade has. Safe
+// direction: a least room too large only makes the walk take a step one at
+// a time; one too small would count a step that leaves the binade.
 std::uint64_t LeastRoom(double step, const Binade& b, bool more_than_step) {
   const std::uint64_t bits = BitsOf(step);
   const std::uint64_t biased = bits >> kMantissaBits;
@@ -370,6 +372,13 @@ struct Search {
 // searches end, and a few in each binade after them. From 2^15 on, a sum
 // is whole or beyond the range within a few additions. So the count, at most
 // 2^54 + 2^25, fits 64 bits, and a search costs a few operations a binade.
+//
+// The bounds of the walk below 1: a number of magnitude 2^-150 or less
+// narrows to 0 and is whole at once, so it must not be walked (a larger
+// lower bound is safe, a smaller one wrong); the upper bound, like
+// kTestedFirst, only moves work between the ways of counting, and any value
+// gives the same results.
+//
 // The sums tested one at a time before the search by binade starts.
 constexpr int kTestedFirst = 1024;
 
@@ -412,7 +421,9 @@ Search AddUntilWhole(double number) {
       inside = room >= least;
       const std::uint64_t per_step = BitsOf(std::fabs(next)) - BitsOf(value);
       std::uint64_t n = inside ? StepsWithRoom(room, least, per_step) : 0;
-      // A positive walk stops short of the sums beyond the range.
+      // A positive walk stops short of the sums beyond the range. Stopping
+      // too early is safe (the sums after it are tested one at a time);
+      // going past kLastInRange would step over a sum beyond the range.
       if (number > 0.0 && BitsOf(kLastInRange) - BitsOf(value) < n * per_step) {
         n = (BitsOf(kLastInRange) - BitsOf(value)) / per_step;
       }
@@ -465,7 +476,18 @@ double Sum(double number1, double number2) {
   return result;
 }
 
-// The bisection as defined, in an order that leaves every result as it is.
+// The bisection as defined: each pass takes the midpoint of min (from 0)
+// and max (from number) and the power of the midpoint narrowed to single
+// precision; a power at most number moves min there, a greater one moves
+// max. When the midpoint and min narrow to the same float, number is
+// replaced by the midpoint's power, which ends the search: the loop runs
+// while the power of min narrowed differs from number, and returns min. So
+// the interval halves each pass until it is below the float spacing at the
+// result, about 2^-24 of it: about 25 + log2(number / result) passes, and
+// never more than about 1200 (from 2^1024 down to the spacing of the
+// smallest floats, 2^-149).
+//
+// Here the loop runs in an order that leaves every result as it is.
 //
 // The loop test reads the power of min narrowed. Only a pass that moves min
 // changes it, to the power just computed at the midpoint; a pass that moves
