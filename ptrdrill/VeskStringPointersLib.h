@@ -1,4 +1,7 @@
-// VeskStringPointersLib: the string module of ptrdrill.
+// The names and spellings in this file are the fixed interface callers use.
+//
+// VeskStringPointersLib: the string module of ptrdrill. The module's name
+// and StringLenght are spelled so on purpose, like every name here.
 //
 // Plain routines over NUL-terminated strings in caller-owned buffers (in
 // ptrdrill, text buffers of 100 characters). No routine allocates, keeps
@@ -19,6 +22,7 @@
 
 // Returns 1 if `c` occurs in `text` before the first NUL, or `c` is NUL (the
 // terminator is compared too); else 0.
+// Cost: O(len(text)).
 // Examples:
 //   CharInString("abc", 'b');    // 1
 //   CharInString("abc", '\0');   // 1
@@ -28,6 +32,7 @@ short unsigned int CharInString(const char* text, char c);
 // Returns the address of the terminating NUL of `start_string`: one past the
 // last character, `start_string` itself for the empty string. The non-const
 // form serves callers that write at the end (LinkingString).
+// Cost: O(len(start_string)).
 // Examples:
 //   char text[] = "abc";
 //   LastCharOfString(text);  // text + 3
@@ -37,6 +42,7 @@ const char* LastCharOfString(const char* start_string);
 char* LastCharOfString(char* start_string);
 
 // Returns the number of characters before the terminator, modulo 65536.
+// Cost: O(len(start_string)).
 // Examples:
 //   StringLenght("abc");  // 3
 //   StringLenght("");     // 0
@@ -46,6 +52,7 @@ short unsigned int StringLenght(const char* start_string);
 // included), else 0. Characters of the second string beyond the first
 // string's length are never examined. An empty first string gives 1: it is a
 // prefix of every string.
+// Cost: O(len of the first string).
 // Examples:
 //   StringCompare("ab", "abc");  // 1
 //   StringCompare("abc", "ab");  // 0
@@ -56,6 +63,7 @@ short unsigned int StringCompare(const char* start_stringA_index,
 // Returns the index of the first `c` in `text`, modulo 65536 (a 'b' after
 // 70000 'a's gives 4464). A NUL `c`, and a `c` that does not occur, give the
 // index of the terminator, the length; the scan never passes the terminator.
+// Cost: O(len(text)).
 // Examples:
 //   IndexCharInString("abcb", 'b');  // 1
 //   IndexCharInString("abc", 'x');   // 3
@@ -63,6 +71,7 @@ short unsigned int IndexCharInString(const char* text, char c);
 
 // Returns the number of positions before the terminator that hold `c`,
 // modulo 65536. A NUL `c` counts 0, although CharInString reports it present.
+// Cost: O(len(start_string_index)).
 // Examples:
 //   CountCharInString("abab", 'a');  // 2
 //   CountCharInString("ab", '\0');   // 0
@@ -73,6 +82,7 @@ short unsigned int CountCharInString(const char* start_string_index, char c);
 // writes a terminator after them. NULs inside the range are copied like any
 // character; a start at or beyond the end writes only the terminator. Both
 // range pointers must point into the same array. The destination comes last.
+// Cost: O(end - start).
 // Example:
 //   char text[] = "abcdef";
 //   char dest[8];
@@ -85,6 +95,7 @@ void CutString(const char* start_textA_index, const char* end_textA_index,
 // comes first. A destination before the source in the same buffer is safe
 // (a left shift); one after the source and inside the source string is not
 // allowed.
+// Cost: O(len(start_copy_index)).
 // Examples:
 //   char buf[8];
 //   CopyString(buf, "abc");  // buf holds "abc"
@@ -94,6 +105,7 @@ void CopyString(char* start_string_index, const char* start_copy_index);
 
 // Appends the second string to the first: CopyString over the first string's
 // terminator. The second string must not be the first or lie inside it.
+// Cost: O(len(A) + len(B)).
 // Example:
 //   char text[8] = "ab";
 //   LinkingString(text, "cd");  // text holds "abcd"
@@ -104,6 +116,7 @@ void LinkingString(char* start_stringA_index, const char* start_stringB_index);
 // are (no byte is written). The walk runs over StringLenght's 16-bit length:
 // a string of more than 65535 characters has its first (length modulo
 // 65536) characters reversed and the rest left as they are.
+// Cost: O(len(textA)).
 // Examples:
 //   char even[] = "abcd";
 //   ReverseString(even);  // even holds "dcba"
@@ -117,13 +130,14 @@ void ReverseString(char* textA);
 // them open at once bring it to -1, which stops the walk as an unmatched ')'
 // does, so the answer is then 0 whatever follows. On a text of any length
 // the answer is that of the whole text.
+// Cost: O(len(text)).
 // Examples:
 //   ValidParenthesesTemplate("(())()");  // 1
 //   ValidParenthesesTemplate(")(");      // 0
 short unsigned int ValidParenthesesTemplate(const char* text);
 
 // Returns the character at `c`, taken as a signed 8-bit value, minus 48,
-// modulo 65536. Non-digits are not rejected.
+// modulo 65536. Non-digits are not rejected. Constant time.
 // Examples:
 //   char seven = '7';
 //   CharToNumber(&seven);  // 7
@@ -134,12 +148,11 @@ short unsigned int CharToNumber(const char* c);
 // ---------------------------------------------------------------------------
 // Substring search and removal
 //
-// The text A is cut in place right after each candidate window: a local NUL
-// is exchanged into A with SwapChars, the shortened text is compared with
-// the pattern B by StringCompare, and the character is exchanged back. So
-// during IndexStringBInStringA and CountStringBInStringA the text must be
-// writable and nothing else may read it; when they return it is byte for
-// byte as before. The windows tried lie wholly inside A, at positions 0 to
+// IndexStringBInStringA and CountStringBInStringA compare each window of
+// the text A with the pattern B by cutting A right after it for a moment
+// (SwapChars with a local NUL) and restoring it: A must be writable and
+// nothing else may read it during the call; on return it is byte for byte
+// as before. The windows tried lie wholly inside A, at positions 0 to
 // len(A) - len(B), for a text of any length; nothing before A or after its
 // terminator is read, written or pointed to. len(B) is the pattern's 16-bit
 // length, as StringLenght gives it.
@@ -148,6 +161,7 @@ short unsigned int CharToNumber(const char* c);
 // Returns the address of the leftmost occurrence of `start_string_b` in
 // `start_string_a`; a null pointer when it does not occur (also when A is
 // shorter than B); `start_string_a` for an empty pattern.
+// Cost: O(len(A) * len(B)).
 // Examples:
 //   char text[] = "xyab";
 //   IndexStringBInStringA(text, "ab");  // text + 2
@@ -156,6 +170,7 @@ char* IndexStringBInStringA(char* start_string_a, const char* start_string_b);
 
 // Returns the number of windows of A equal to B, overlapping ones included,
 // counted in 16 bits. An empty pattern counts 0.
+// Cost: O(len(A) * len(B)).
 // Examples:
 //   char text[] = "ababab";
 //   CountStringBInStringA(text, "ab");    // 3
@@ -167,29 +182,28 @@ unsigned int CountStringBInStringA(char* start_string_a,
 // terminator included, left over it. The buffer bytes after the new
 // terminator keep their old values. When B does not occur, or is empty, A is
 // left as it is.
+// Cost: O(len(A) * len(B)).
 // Example:
 //   char text[] = "xabcd";
 //   RemoveStringBFromStringA(text, "ab");  // text holds "xcd", text[4] is 'd'
 void RemoveStringBFromStringA(char* start_string_a,
                               const char* start_string_b);
 
-// Counts the occurrences of B in A (in 16 bits), then deletes the leftmost
-// occurrence that many times; each removal searches again from the start.
-// Occurrences formed by a removal are deleted only while removals remain,
-// and surplus removals (for a pattern that overlaps itself) do nothing.
-// The text left is that of RemoveStringBFromStringA called that many times,
-// but the removals are made in one pass over A, so the call takes time in
-// proportion to len(A) * len(B), whatever the number of removals. The bytes
-// between the new terminator and the old one are left unspecified:
+// Counts the occurrences of B in A (in 16 bits) and leaves the text that
+// RemoveStringBFromStringA called that many times leaves: each removal
+// takes the leftmost occurrence in what the ones before it left, so an
+// occurrence formed by a removal is deleted while removals remain, and
+// surplus removals (for a pattern that overlaps itself) do nothing: "aaa"
+// without "aa" is "a". The
+// bytes between the new terminator and the old one are left unspecified:
 // characters of the old text, none of them NUL, in no promised order (not
 // the tails that repeated calls of RemoveStringBFromStringA would leave
 // there). The old terminator and every byte after it keep their values,
 // and when nothing is removed the buffer holds what it held.
+// Cost: O(len(A) * len(B)), whatever the number of removals.
 // Examples:
 //   char text[] = "aabbab";
 //   RemoveAllStringBFromStringA(text, "ab");  // text holds "ab"
-//   char overlapping[] = "aaa";
-//   RemoveAllStringBFromStringA(overlapping, "aa");  // overlapping holds "a"
 //   // Counted 2: the second removal takes the "ab" that the first joins,
 //   // so the one at the end stays.
 //   char spent[] = "aaabbbab";

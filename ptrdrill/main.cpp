@@ -1,5 +1,6 @@
 // ptrdrill's demonstration: removes every "ab" from a built-in text and
-// prints what is left. Reads nothing.
+// prints what is left. Reads nothing. The line's label, "Lenght", is spelled
+// so on purpose: it is the fixed output that callers read.
 //
 // The exit status is 0 when standard output took the whole line; otherwise
 // one line on standard error gives the system's message and the status is
