@@ -1,3 +1,5 @@
+// The names and spellings in this file are the fixed interface callers use.
+//
 // Text routines of wordsift: last character, longest run, pattern count,
 // even/odd split with two order checks and a report, reversal and exchange.
 //
@@ -13,6 +15,7 @@
 // `text`.
 // Open case: for an empty text it returns `text` itself (the terminator),
 // never a position before the buffer.
+// Cost: O(len(text)).
 // Examples:
 //   const char text[] = "abc";
 //   LastCharPointer(text);  // text + 2, the 'c'
@@ -23,21 +26,21 @@ const char* LastCharPointer(const char* text);
 // and writes that character to `*run_char`. Of several equally long runs the
 // leftmost wins. When no two neighbours are equal (and for the empty text)
 // it returns 1 and leaves `*run_char` as it was. The count is 16-bit.
+// Cost: O(len(text) * the longest run) comparisons.
 // Examples:
 //   char c = '#';
 //   LongestRun("aabbb", &c);  // 3, c == 'b'
 //   LongestRun("aabb", &c);   // 2, c == 'a'
-//   LongestRun("abc", &c);    // 1, c unchanged
 int LongestRun(const char* text, char* run_char);
 
 // Returns the number of occurrences of `pattern` in `text`, found leftmost
 // first and without overlap, counted in 16 bits: the count RemoveWord gives
 // for that text and word.
 // Open case: an empty pattern gives 0.
+// Cost: O(len(text) * len(pattern)) comparisons.
 // Examples:
 //   CountOccurrences("aaaa", "aa");   // 2
 //   CountOccurrences("abab", "aba");  // 1
-//   CountOccurrences("abc", "");      // 0
 int CountOccurrences(const char* text, const char* pattern);
 
 // Returns 1 when `first` is non-decreasing and `second` is non-increasing,
@@ -45,15 +48,16 @@ int CountOccurrences(const char* text, const char* pattern);
 // to 255 is smaller than every code from 0 to 127. Equal neighbours are
 // allowed; a text of zero or one character is both non-decreasing and
 // non-increasing.
+// Cost: O(len(first) + len(second)).
 // Examples:
 //   FirstRisesSecondFalls("aab", "zzy");    // 1
-//   FirstRisesSecondFalls("ab", "xy");      // 0
 //   FirstRisesSecondFalls("\xE9" "a", "");  // 1: code 233 is below 'a'
 short unsigned int FirstRisesSecondFalls(const char* first,
                                          const char* second);
 
 // Returns 1 when `first` is non-increasing and `second` is non-decreasing,
 // else 0, comparing as FirstRisesSecondFalls does.
+// Cost: O(len(first) + len(second)).
 // Examples:
 //   FirstFallsSecondRises("cba", "xyz");     // 1
 //   FirstFallsSecondRises("a" "\xE9", "x");  // 1
@@ -64,6 +68,7 @@ short unsigned int FirstFallsSecondRises(const char* first,
 // those at odd positions to `odd_chars`, each in their order and terminated.
 // For a text of length n, `even_chars` needs room for (n + 1) / 2 characters
 // and `odd_chars` for n / 2, each plus the terminator.
+// Cost: O(len(text)).
 // Example:
 //   char even[100];
 //   char odd[100];
@@ -78,6 +83,7 @@ void SplitEvenOdd(const char* text, char* even_chars, char* odd_chars);
 //   "Lo Memuyan\n"                alone, when both are 0.
 // Both of the first two print when each half is made of one repeated
 // character, as for every text of at most two characters.
+// Cost: O(len(text)).
 // Example:
 //   char even[100];
 //   char odd[100];
@@ -86,13 +92,14 @@ void ReportEvenOddOrder(const char* text, char* even_chars, char* odd_chars);
 
 // Reverses the characters of `text` in place; a text of odd length keeps its
 // middle character. An empty text is left untouched.
+// Cost: O(len(text)).
 // Example:
 //   char text[] = "abcd";
 //   ReverseText(text);  // text holds "dcba"
 void ReverseText(char* text);
 
 // Exchanges the character at `first` with the character at `second`. Given
-// the same position twice, the character is unchanged.
+// the same position twice, the character is unchanged. Constant time.
 // Example:
 //   char text[] = "abc";
 //   SwapCharacters(&text[0], &text[2]);  // text holds "cba"

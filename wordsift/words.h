@@ -1,3 +1,5 @@
+// The names and spellings in this file are the fixed interface callers use.
+//
 // Word-list removal: the work wordsift exists for.
 //
 // Every text lives in a caller-owned buffer of 100 characters that holds at
@@ -8,6 +10,7 @@
 #define WORDSIFT_WORDS_H
 
 // Returns the number of characters before the terminator of `text`.
+// Cost: O(len(text)).
 // Examples:
 //   TextLength("abc");  // 3
 //   TextLength("");     // 0
@@ -15,6 +18,7 @@ int TextLength(const char* text);
 
 // Copies the characters of `source` and a terminator into `destination`.
 // The destination comes first.
+// Cost: O(len(source)).
 // Example:
 //   char copy[100];
 //   CopyText(copy, "abc");  // copy holds "abc"
@@ -22,6 +26,7 @@ void CopyText(char* destination, const char* source);
 
 // Copies the characters of `source` up to, not including, the first space or
 // terminator into `word`, and terminates `word`. The source comes first.
+// Cost: O(len(word)).
 // Examples:
 //   char word[100];
 //   CopyWord("abc def", word);  // word holds "abc"
@@ -29,7 +34,7 @@ void CopyText(char* destination, const char* source);
 void CopyWord(const char* source, char* word);
 
 // Writes a space at indices 0 to 98 of `buffer` and the terminator at index
-// 99; nothing past index 99 is touched.
+// 99; nothing past index 99 is touched. Constant time.
 // Example:
 //   char line[100];
 //   FillWithSpaces(line);  // line holds 99 spaces
@@ -42,6 +47,7 @@ void FillWithSpaces(char* buffer);
 // word stay. `text` and `result` must be different buffers.
 // Open case: an empty word removes nothing; `result` receives a copy of
 // `text` and the count is 0.
+// Cost: O(len(text) * len(word)) comparisons.
 // Examples:
 //   char left[100];
 //   RemoveWord("aabb", "ab", left);  // 1, left holds "ab"
@@ -55,6 +61,7 @@ int RemoveWord(const char* text, const char* word, char* result);
 // number of removals over all words.
 // Open case: an empty word (from a leading, trailing or doubled space)
 // removes nothing, and the list goes on with the character after it.
+// Cost: O(len(text) * len(word_list)) comparisons.
 // Example:
 //   char text[100] = "the cat and the hat";
 //   char left[100];
