@@ -116,8 +116,8 @@ short unsigned int SumInArray(const int* array, unsigned int size, int sum);
 
 // Returns `digit_of_mask` written `size` times in decimal, built as
 // mask * 10 + digit in unsigned 32-bit arithmetic (a longer result keeps its
-// low 32 bits, so CreateMask(2, 12) is 132). A size of 0 gives the digit
-// once, like a size of 1.
+// low 32 bits), whatever the digit (CreateMask(2, 12) is 132). A size of 0
+// gives the digit once, like a size of 1.
 // Cost: O(size) steps.
 // Examples:
 //   CreateMask(3, 7);  // 777

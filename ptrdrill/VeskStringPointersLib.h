@@ -13,6 +13,8 @@
 // writes nothing outside it; only ReverseString works from the cut length
 // itself (see there). Yes/no answers are 16-bit flags holding 0 or 1.
 // Characters are compared for equality only, except in CharToNumber.
+// Unless its comment gives another cost, a routine walks the characters it
+// reads once, in time linear in their number.
 #ifndef PTRDRILL_VESKSTRINGPOINTERSLIB_H
 #define PTRDRILL_VESKSTRINGPOINTERSLIB_H
 
@@ -22,7 +24,6 @@
 
 // Returns 1 if `c` occurs in `text` before the first NUL, or `c` is NUL (the
 // terminator is compared too); else 0.
-// Cost: O(len(text)).
 // Examples:
 //   CharInString("abc", 'b');    // 1
 //   CharInString("abc", '\0');   // 1
@@ -32,7 +33,6 @@ short unsigned int CharInString(const char* text, char c);
 // Returns the address of the terminating NUL of `start_string`: one past the
 // last character, `start_string` itself for the empty string. The non-const
 // form serves callers that write at the end (LinkingString).
-// Cost: O(len(start_string)).
 // Examples:
 //   char text[] = "abc";
 //   LastCharOfString(text);  // text + 3
@@ -42,7 +42,6 @@ const char* LastCharOfString(const char* start_string);
 char* LastCharOfString(char* start_string);
 
 // Returns the number of characters before the terminator, modulo 65536.
-// Cost: O(len(start_string)).
 // Examples:
 //   StringLenght("abc");  // 3
 //   StringLenght("");     // 0
@@ -52,7 +51,6 @@ short unsigned int StringLenght(const char* start_string);
 // included), else 0. Characters of the second string beyond the first
 // string's length are never examined. An empty first string gives 1: it is a
 // prefix of every string.
-// Cost: O(len of the first string).
 // Examples:
 //   StringCompare("ab", "abc");  // 1
 //   StringCompare("abc", "ab");  // 0
@@ -63,7 +61,6 @@ short unsigned int StringCompare(const char* start_stringA_index,
 // Returns the index of the first `c` in `text`, modulo 65536 (a 'b' after
 // 70000 'a's gives 4464). A NUL `c`, and a `c` that does not occur, give the
 // index of the terminator, the length; the scan never passes the terminator.
-// Cost: O(len(text)).
 // Examples:
 //   IndexCharInString("abcb", 'b');  // 1
 //   IndexCharInString("abc", 'x');   // 3
@@ -71,7 +68,6 @@ short unsigned int IndexCharInString(const char* text, char c);
 
 // Returns the number of positions before the terminator that hold `c`,
 // modulo 65536. A NUL `c` counts 0, although CharInString reports it present.
-// Cost: O(len(start_string_index)).
 // Examples:
 //   CountCharInString("abab", 'a');  // 2
 //   CountCharInString("ab", '\0');   // 0
@@ -82,7 +78,6 @@ short unsigned int CountCharInString(const char* start_string_index, char c);
 // writes a terminator after them. NULs inside the range are copied like any
 // character; a start at or beyond the end writes only the terminator. Both
 // range pointers must point into the same array. The destination comes last.
-// Cost: O(end - start).
 // Example:
 //   char text[] = "abcdef";
 //   char dest[8];
@@ -95,7 +90,6 @@ void CutString(const char* start_textA_index, const char* end_textA_index,
 // comes first. A destination before the source in the same buffer is safe
 // (a left shift); one after the source and inside the source string is not
 // allowed.
-// Cost: O(len(start_copy_index)).
 // Examples:
 //   char buf[8];
 //   CopyString(buf, "abc");  // buf holds "abc"
@@ -105,7 +99,6 @@ void CopyString(char* start_string_index, const char* start_copy_index);
 
 // Appends the second string to the first: CopyString over the first string's
 // terminator. The second string must not be the first or lie inside it.
-// Cost: O(len(A) + len(B)).
 // Example:
 //   char text[8] = "ab";
 //   LinkingString(text, "cd");  // text holds "abcd"
@@ -116,7 +109,6 @@ void LinkingString(char* start_stringA_index, const char* start_stringB_index);
 // are (no byte is written). The walk runs over StringLenght's 16-bit length:
 // a string of more than 65535 characters has its first (length modulo
 // 65536) characters reversed and the rest left as they are.
-// Cost: O(len(textA)).
 // Examples:
 //   char even[] = "abcd";
 //   ReverseString(even);  // even holds "dcba"
@@ -130,14 +122,13 @@ void ReverseString(char* textA);
 // them open at once bring it to -1, which stops the walk as an unmatched ')'
 // does, so the answer is then 0 whatever follows. On a text of any length
 // the answer is that of the whole text.
-// Cost: O(len(text)).
 // Examples:
 //   ValidParenthesesTemplate("(())()");  // 1
 //   ValidParenthesesTemplate(")(");      // 0
 short unsigned int ValidParenthesesTemplate(const char* text);
 
 // Returns the character at `c`, taken as a signed 8-bit value, minus 48,
-// modulo 65536. Non-digits are not rejected. Constant time.
+// modulo 65536. Non-digits are not rejected.
 // Examples:
 //   char seven = '7';
 //   CharToNumber(&seven);  // 7

@@ -7,7 +7,9 @@
 // characters (at most 99 characters and the terminator); no routine checks
 // capacity or allocates. Positions count from 0: the even positions are 0, 2,
 // 4, ..., the odd ones 1, 3, 5, .... Texts are measured with TextLength.
-// Yes/no answers are flags: a short unsigned int holding 0 or 1.
+// Yes/no answers are flags: a short unsigned int holding 0 or 1. Unless
+// its comment gives another cost, a routine walks its texts once, in time
+// linear in their length.
 #ifndef WORDSIFT_TEXT_H
 #define WORDSIFT_TEXT_H
 
@@ -15,7 +17,6 @@
 // `text`.
 // Open case: for an empty text it returns `text` itself (the terminator),
 // never a position before the buffer.
-// Cost: O(len(text)).
 // Examples:
 //   const char text[] = "abc";
 //   LastCharPointer(text);  // text + 2, the 'c'
@@ -48,7 +49,6 @@ int CountOccurrences(const char* text, const char* pattern);
 // to 255 is smaller than every code from 0 to 127. Equal neighbours are
 // allowed; a text of zero or one character is both non-decreasing and
 // non-increasing.
-// Cost: O(len(first) + len(second)).
 // Examples:
 //   FirstRisesSecondFalls("aab", "zzy");    // 1
 //   FirstRisesSecondFalls("\xE9" "a", "");  // 1: code 233 is below 'a'
@@ -57,7 +57,6 @@ short unsigned int FirstRisesSecondFalls(const char* first,
 
 // Returns 1 when `first` is non-increasing and `second` is non-decreasing,
 // else 0, comparing as FirstRisesSecondFalls does.
-// Cost: O(len(first) + len(second)).
 // Examples:
 //   FirstFallsSecondRises("cba", "xyz");     // 1
 //   FirstFallsSecondRises("a" "\xE9", "x");  // 1
@@ -68,7 +67,6 @@ short unsigned int FirstFallsSecondRises(const char* first,
 // those at odd positions to `odd_chars`, each in their order and terminated.
 // For a text of length n, `even_chars` needs room for (n + 1) / 2 characters
 // and `odd_chars` for n / 2, each plus the terminator.
-// Cost: O(len(text)).
 // Example:
 //   char even[100];
 //   char odd[100];
@@ -83,7 +81,6 @@ void SplitEvenOdd(const char* text, char* even_chars, char* odd_chars);
 //   "Lo Memuyan\n"                alone, when both are 0.
 // Both of the first two print when each half is made of one repeated
 // character, as for every text of at most two characters.
-// Cost: O(len(text)).
 // Example:
 //   char even[100];
 //   char odd[100];
@@ -92,14 +89,13 @@ void ReportEvenOddOrder(const char* text, char* even_chars, char* odd_chars);
 
 // Reverses the characters of `text` in place; a text of odd length keeps its
 // middle character. An empty text is left untouched.
-// Cost: O(len(text)).
 // Example:
 //   char text[] = "abcd";
 //   ReverseText(text);  // text holds "dcba"
 void ReverseText(char* text);
 
 // Exchanges the character at `first` with the character at `second`. Given
-// the same position twice, the character is unchanged. Constant time.
+// the same position twice, the character is unchanged.
 // Example:
 //   char text[] = "abc";
 //   SwapCharacters(&text[0], &text[2]);  // text holds "cba"

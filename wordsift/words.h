@@ -5,12 +5,13 @@
 // Every text lives in a caller-owned buffer of 100 characters that holds at
 // most 99 characters and a NUL terminator. No routine checks capacity; the
 // caller guarantees room. Characters are compared byte for byte, case
-// sensitive, and the space (code 32) is the only word separator.
+// sensitive, and the space (code 32) is the only word separator. Unless its
+// comment gives another cost, a routine walks its text once, in time linear
+// in its length.
 #ifndef WORDSIFT_WORDS_H
 #define WORDSIFT_WORDS_H
 
 // Returns the number of characters before the terminator of `text`.
-// Cost: O(len(text)).
 // Examples:
 //   TextLength("abc");  // 3
 //   TextLength("");     // 0
@@ -18,7 +19,6 @@ int TextLength(const char* text);
 
 // Copies the characters of `source` and a terminator into `destination`.
 // The destination comes first.
-// Cost: O(len(source)).
 // Example:
 //   char copy[100];
 //   CopyText(copy, "abc");  // copy holds "abc"
@@ -26,7 +26,6 @@ void CopyText(char* destination, const char* source);
 
 // Copies the characters of `source` up to, not including, the first space or
 // terminator into `word`, and terminates `word`. The source comes first.
-// Cost: O(len(word)).
 // Examples:
 //   char word[100];
 //   CopyWord("abc def", word);  // word holds "abc"
@@ -34,7 +33,7 @@ void CopyText(char* destination, const char* source);
 void CopyWord(const char* source, char* word);
 
 // Writes a space at indices 0 to 98 of `buffer` and the terminator at index
-// 99; nothing past index 99 is touched. Constant time.
+// 99; nothing past index 99 is touched.
 // Example:
 //   char line[100];
 //   FillWithSpaces(line);  // line holds 99 spaces
