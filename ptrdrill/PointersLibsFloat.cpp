@@ -129,7 +129,9 @@ bool MoreThanStep(While test, const Binade& b) {
 
 // The number of steps of `per_step` units each, from i = 0, with
 // room - i * per_step >= least: (room - least) / per_step + 1. The room is at
-// least the least room, and per_step is from 1 to the least room.
+// least the least room, and per_step is from 1 to the least room. Safe
+// direction, as in StepsInside: too few steps only leave some to take one at
+// a time, one too many leaves the binade.
 std::uint64_t StepsWithRoom(std::uint64_t room, std::uint64_t least,
                             std::uint64_t per_step) {
   return (room - least) / per_step + 1;
