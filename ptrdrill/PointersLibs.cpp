@@ -78,12 +78,3 @@ unsigned int SumOfTimesCharsArray1InCharsArray2(const char* array1,
   }
   return count;
 }
-
-unsigned int CreateMask(short unsigned int size,
-                        short unsigned int digit_of_mask) {
-  unsigned int mask = digit_of_mask;
-  for (short unsigned int counter = 1; counter < size; ++counter) {
-    mask = mask * 10U + digit_of_mask;
-  }
-  return mask;
-}

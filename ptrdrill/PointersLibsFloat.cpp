@@ -97,7 +97,9 @@ std::uint64_t Room(double value, const Binade& b, bool up) {
 // room; going up, value + step < top needs more than step / u, q + 1 units,
 // and so does a step down of Module, whose strict test asks for more than
 // step / u at the subnormal binade, where low is 0 (`more_than_step`). A
-// step of 2^60 units or more needs more room than any binade has.
+// step of 2^60 units or more needs more room than any binade has. Safe
+// direction: a least room too large only makes the walk take a step one at
+// a time; one too small would count a step that leaves the binade.
 std::uint64_t LeastRoom(double step, const Binade& b, bool more_than_step) {
   const std::uint64_t bits = BitsOf(step);
   const std::uint64_t biased = bits >> kMantissaBits;
@@ -127,7 +129,9 @@ bool MoreThanStep(While test, const Binade& b) {
 
 // The number of steps of `per_step` units each, from i = 0, with
 // room - i * per_step >= least: (room - least) / per_step + 1. The room is at
-// least the least room, and per_step is from 1 to the least room.
+// least the least room, and per_step is from 1 to the least room. Safe
+// direction, as in StepsInside: too few steps only leave some to take one at
+// a time, one too many leaves the binade.
 std::uint64_t StepsWithRoom(std::uint64_t room, std::uint64_t least,
                             std::uint64_t per_step) {
   return (room - least) / per_step + 1;
@@ -370,6 +374,13 @@ struct Search {
 // searches end, and a few in each binade after them. From 2^15 on, a sum
 // is whole or beyond the range within a few additions. So the count, at most
 // 2^54 + 2^25, fits 64 bits, and a search costs a few operations a binade.
+//
+// The bounds of the walk below 1: a number of magnitude 2^-150 or less
+// narrows to 0 and is whole at once, so it must not be walked (a larger
+// lower bound is safe, a smaller one wrong); the upper bound, like
+// kTestedFirst, only moves work between the ways of counting, and any value
+// gives the same results.
+//
 // The sums tested one at a time before the search by binade starts.
 constexpr int kTestedFirst = 1024;
 
@@ -412,7 +423,9 @@ Search AddUntilWhole(double number) {
       inside = room >= least;
       const std::uint64_t per_step = BitsOf(std::fabs(next)) - BitsOf(value);
       std::uint64_t n = inside ? StepsWithRoom(room, least, per_step) : 0;
-      // A positive walk stops short of the sums beyond the range.
+      // A positive walk stops short of the sums beyond the range. Stopping
+      // too early is safe (the sums after it are tested one at a time);
+      // going past kLastInRange would step over a sum beyond the range.
       if (number > 0.0 && BitsOf(kLastInRange) - BitsOf(value) < n * per_step) {
         n = (BitsOf(kLastInRange) - BitsOf(value)) / per_step;
       }
@@ -465,7 +478,18 @@ double Sum(double number1, double number2) {
   return result;
 }
 
-// The bisection as defined, in an order that leaves every result as it is.
+// The bisection as defined: each pass takes the midpoint of min (from 0)
+// and max (from number) and the power of the midpoint narrowed to single
+// precision; a power at most number moves min there, a greater one moves
+// max. When the midpoint and min narrow to the same float, number is
+// replaced by the midpoint's power, which ends the search: the loop runs
+// while the power of min narrowed differs from number, and returns min. So
+// the interval halves each pass until it is below the float spacing at the
+// result, about 2^-24 of it: about 25 + log2(number / result) passes, and
+// never more than about 1200 (from 2^1024 down to the spacing of the
+// smallest floats, 2^-149).
+//
+// Here the loop runs in an order that leaves every result as it is.
 //
 // The loop test reads the power of min narrowed. Only a pass that moves min
 // changes it, to the power just computed at the midpoint; a pass that moves
@@ -524,34 +548,11 @@ double Sqrt(double number, short int root) {
   }
 }
 
-short unsigned int PrimeNumber(int number) {
-  short unsigned int answer = 1;
-  // 1 + Sqrt lies between 1 and 46342 for every int; the cut to 16 bits is
-  // what makes the bound negative from 32768 on.
-  const auto max = static_cast<short int>(
-      TruncateToInt(1.0 + Sqrt(static_cast<double>(number), 2)));
-  for (short int counter = 2; counter < max; ++counter) {
-    answer = static_cast<short unsigned int>(answer *
-                                             (number % counter != 0 ? 1 : 0));
-  }
-  return answer;
-}
-
 double Module(double number, double div) {
   if (!(div > 0.0)) {
     return number;
   }
   return WalkByBinades(number, div, While::kAbove).value;
-}
-
-int Multiplication(short int number1, short int multiply) {
-  int new_number = 0;
-  // |number1| * multiply is at most 32768 * 32767: no overflow.
-  while (multiply > 0) {
-    new_number = new_number + number1;
-    multiply = static_cast<short int>(multiply - 1);
-  }
-  return new_number;
 }
 
 int GetDenominator(double number) {
@@ -575,24 +576,4 @@ double Divide(double number, double div) {
   // rounds back to 2^53.
   const std::uint64_t steps = WalkByBinades(number, div, While::kAtLeast).steps;
   return static_cast<double>(std::min(steps, std::uint64_t{1} << 53));
-}
-
-short unsigned int SumInArray(const int* array, unsigned int size, int sum) {
-  short unsigned int answer = 0;
-  unsigned int temp_size = size;
-  unsigned int count = 0;
-  while (count < temp_size && answer == 0) {
-    // Added in 64 bits, the pair sum is exact for every pair of ints (and
-    // exact as a double too): a pair beyond 32 bits never equals `sum`.
-    const long long temp_sum =
-        static_cast<long long>(array[count]) + array[temp_size];
-    answer = temp_sum == sum ? 1 : 0;
-    if (sum > temp_sum) {
-      ++count;
-    }
-    if (temp_sum > sum) {
-      --temp_size;
-    }
-  }
-  return answer;
 }

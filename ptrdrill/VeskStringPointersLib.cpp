@@ -157,9 +157,11 @@ short unsigned int ValidParenthesesTemplate(const char* text) {
 }
 
 short unsigned int CharToNumber(const char* c) {
-  // Taken as signed whatever the platform's `char`; the difference wraps
-  // modulo 65536 (' ' gives 65520).
-  const int value = static_cast<signed char>(*c);
+  // The byte read as a signed 8-bit value whatever the platform's `char`
+  // (codes 128 to 255 are -128 to -1); the difference wraps modulo 65536
+  // (' ' gives 65520).
+  const int byte = static_cast<unsigned char>(*c);
+  const int value = byte < 128 ? byte : byte - 256;
   return static_cast<short unsigned int>(value - 48);
 }
 

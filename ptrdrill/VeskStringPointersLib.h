@@ -1,4 +1,7 @@
-// VeskStringPointersLib: the string module of ptrdrill.
+// The names and spellings in this file are the fixed interface callers use.
+//
+// VeskStringPointersLib: the string module of ptrdrill. The module's name
+// and StringLenght are spelled so on purpose, like every name here.
 //
 // Plain routines over NUL-terminated strings in caller-owned buffers (in
 // ptrdrill, text buffers of 100 characters). No routine allocates, keeps
@@ -10,6 +13,8 @@
 // writes nothing outside it; only ReverseString works from the cut length
 // itself (see there). Yes/no answers are 16-bit flags holding 0 or 1.
 // Characters are compared for equality only, except in CharToNumber.
+// Unless its comment gives another cost, a routine walks the characters it
+// reads once, in time linear in their number.
 #ifndef PTRDRILL_VESKSTRINGPOINTERSLIB_H
 #define PTRDRILL_VESKSTRINGPOINTERSLIB_H
 
@@ -134,12 +139,11 @@ short unsigned int CharToNumber(const char* c);
 // ---------------------------------------------------------------------------
 // Substring search and removal
 //
-// The text A is cut in place right after each candidate window: a local NUL
-// is exchanged into A with SwapChars, the shortened text is compared with
-// the pattern B by StringCompare, and the character is exchanged back. So
-// during IndexStringBInStringA and CountStringBInStringA the text must be
-// writable and nothing else may read it; when they return it is byte for
-// byte as before. The windows tried lie wholly inside A, at positions 0 to
+// IndexStringBInStringA and CountStringBInStringA compare each window of
+// the text A with the pattern B by cutting A right after it for a moment
+// (SwapChars with a local NUL) and restoring it: A must be writable and
+// nothing else may read it during the call; on return it is byte for byte
+// as before. The windows tried lie wholly inside A, at positions 0 to
 // len(A) - len(B), for a text of any length; nothing before A or after its
 // terminator is read, written or pointed to. len(B) is the pattern's 16-bit
 // length, as StringLenght gives it.
@@ -148,6 +152,7 @@ short unsigned int CharToNumber(const char* c);
 // Returns the address of the leftmost occurrence of `start_string_b` in
 // `start_string_a`; a null pointer when it does not occur (also when A is
 // shorter than B); `start_string_a` for an empty pattern.
+// Cost: O(len(A) * len(B)).
 // Examples:
 //   char text[] = "xyab";
 //   IndexStringBInStringA(text, "ab");  // text + 2
@@ -156,6 +161,7 @@ char* IndexStringBInStringA(char* start_string_a, const char* start_string_b);
 
 // Returns the number of windows of A equal to B, overlapping ones included,
 // counted in 16 bits. An empty pattern counts 0.
+// Cost: O(len(A) * len(B)).
 // Examples:
 //   char text[] = "ababab";
 //   CountStringBInStringA(text, "ab");    // 3
@@ -167,29 +173,28 @@ unsigned int CountStringBInStringA(char* start_string_a,
 // terminator included, left over it. The buffer bytes after the new
 // terminator keep their old values. When B does not occur, or is empty, A is
 // left as it is.
+// Cost: O(len(A) * len(B)).
 // Example:
 //   char text[] = "xabcd";
 //   RemoveStringBFromStringA(text, "ab");  // text holds "xcd", text[4] is 'd'
 void RemoveStringBFromStringA(char* start_string_a,
                               const char* start_string_b);
 
-// Counts the occurrences of B in A (in 16 bits), then deletes the leftmost
-// occurrence that many times; each removal searches again from the start.
-// Occurrences formed by a removal are deleted only while removals remain,
-// and surplus removals (for a pattern that overlaps itself) do nothing.
-// The text left is that of RemoveStringBFromStringA called that many times,
-// but the removals are made in one pass over A, so the call takes time in
-// proportion to len(A) * len(B), whatever the number of removals. The bytes
-// between the new terminator and the old one are left unspecified:
+// Counts the occurrences of B in A (in 16 bits) and leaves the text that
+// RemoveStringBFromStringA called that many times leaves: each removal
+// takes the leftmost occurrence in what the ones before it left, so an
+// occurrence formed by a removal is deleted while removals remain, and
+// surplus removals (for a pattern that overlaps itself) do nothing: "aaa"
+// without "aa" is "a". The
+// bytes between the new terminator and the old one are left unspecified:
 // characters of the old text, none of them NUL, in no promised order (not
 // the tails that repeated calls of RemoveStringBFromStringA would leave
 // there). The old terminator and every byte after it keep their values,
 // and when nothing is removed the buffer holds what it held.
+// Cost: O(len(A) * len(B)), whatever the number of removals.
 // Examples:
 //   char text[] = "aabbab";
 //   RemoveAllStringBFromStringA(text, "ab");  // text holds "ab"
-//   char overlapping[] = "aaa";
-//   RemoveAllStringBFromStringA(overlapping, "aa");  // overlapping holds "a"
 //   // Counted 2: the second removal takes the "ab" that the first joins,
 //   // so the one at the end stays.
 //   char spent[] = "aaabbbab";

@@ -103,12 +103,15 @@ double NewtonStep(double x, int n, double degree, double power_left_out,
 // value the estimate has already come back to.
 double SmallestOfCycle(double x, int n, double degree, double power_left_out,
                        double start) {
+  // The walk goes once round the cycle, from the estimate after `start`
+  // until it is back at `start`: a walk over estimates, not a counted loop.
   double smallest = start;
-  for (double g = start + NewtonStep(x, n, degree, power_left_out, start);
-       g != start; g += NewtonStep(x, n, degree, power_left_out, g)) {
+  double g = start + NewtonStep(x, n, degree, power_left_out, start);
+  while (g != start) {
     if (g < smallest) {
       smallest = g;
     }
+    g += NewtonStep(x, n, degree, power_left_out, g);
   }
   return smallest;
 }

@@ -1,3 +1,5 @@
+// The names and spellings in this file are the fixed interface callers use.
+//
 // Arithmetic and date routines of wordsift.
 //
 // Integers are 32-bit ints passed through pointers; only ExchangeNumbers
@@ -6,7 +8,8 @@
 // differences and products wrap modulo 2^32 like two's-complement ints; no
 // routine checks its arguments or reports an error, and every one of them
 // ends for every argument. Where a routine is defined by a loop, it gives
-// that loop's result exactly, also where it computes it another way.
+// that loop's result exactly, also where it computes it another way. A
+// routine takes constant time unless its comment gives its cost.
 #ifndef WORDSIFT_ARITH_H
 #define WORDSIFT_ARITH_H
 
@@ -43,10 +46,9 @@ short unsigned int IsOdd(const int* n);
 // Subtracts *divisor from *dividend while the dividend stays strictly greater
 // than the divisor, and returns the number of subtractions, counted in 16
 // bits: a count above 32767 wraps (100000 and 1 give -31073, 99999
-// wrapped). An exact multiple stops one subtraction early. Takes constant
-// time.
-// Open case: a divisor of 0 or less makes no subtraction, so the quotient
-// is 0.
+// wrapped). An exact multiple stops one subtraction early. A divisor of 0 or
+// less makes no subtraction, so the quotient is 0. Constant time, whatever
+// the count.
 // Example:
 //   int a = 10;
 //   int b = 5;
@@ -55,9 +57,9 @@ int QuotientBySubtraction(const int* dividend, const int* divisor);
 
 // Returns what is left of *dividend after the subtractions that
 // QuotientBySubtraction counts: the dividend itself when it is at or below
-// the divisor, otherwise a value from 1 to the divisor. Takes constant time.
-// Open case: a divisor of 0 or less makes no subtraction, so the remainder
-// is the dividend.
+// the divisor, otherwise a value from 1 to the divisor. A divisor of 0 or
+// less makes no subtraction, so the remainder is the dividend. Constant
+// time, whatever the count.
 // Example:
 //   int a = 10;
 //   int b = 5;
@@ -67,6 +69,7 @@ int RemainderBySubtraction(const int* dividend, const int* divisor);
 // Starts at the larger value L of *a and *b and doubles it once for each
 // unit of the smaller value S beyond the first: L * 2^(S - 1), wrapping
 // modulo 2^32 (40 and 40 give 0). When S is 1 or less the result is L.
+// Cost: at most 32 doublings: after them every bit has left.
 // Example:
 //   int a = 3;
 //   int b = 5;
@@ -74,7 +77,8 @@ int RemainderBySubtraction(const int* dividend, const int* divisor);
 int DoubleLargerBySmaller(const int* a, const int* b);
 
 // Returns 1 when no candidate from 2 to *n / 2 divides *n, else 0. Numbers
-// below 2 have no candidate and give 1. Costs at most 46339 divisions.
+// below 2 have no candidate and give 1.
+// Cost: O(sqrt(*n)) divisions, at most 46339.
 // Examples:
 //   int n = 97;
 //   IsPrime(&n);  // 1
@@ -83,11 +87,11 @@ int DoubleLargerBySmaller(const int* a, const int* b);
 short unsigned int IsPrime(const int* n);
 
 // Returns 1 when the divisors of *n from 1 to *n / 2 add up to *n, else 0.
-// Negative numbers give 0. Costs at most 46339 divisions.
-// Open cases: the half itself is one of the candidates, so the answer is 1
-// exactly for the perfect numbers and for 0, which has no divisor to add.
-// The candidate counts in 32 bits, so that holds over the whole int range
-// (33550336 is the one perfect number from 65534 up).
+// Negative numbers give 0. The half itself is one of the candidates, so the
+// answer is 1 exactly for the perfect numbers and for 0, which has no
+// divisor to add. The candidate counts in 32 bits, so that holds over the
+// whole int range (33550336 is the one perfect number from 65534 up).
+// Cost: O(sqrt(*n)) divisions, at most 46339.
 // Examples:
 //   int n = 28;
 //   DivisorSumEqualsNumber(&n);  // 1
@@ -100,9 +104,9 @@ short unsigned int DivisorSumEqualsNumber(const int* n);
 // product rounded to double. A negative exponent gives NthRoot(x, -e), the
 // (-e)-th root of x; -2147483648 has no positive counterpart, stays negative
 // and gives -1.0.
-// Cost: one multiplication after the other, e - 1 of them, unless a product
-// repeats the one before it: IntegerPower(1 + 2^-52, 2147483647) takes about
-// 2 s.
+// Cost: e - 1 multiplications, up to 2147483646, fewer where a product
+// equals the one before it (every later one would too); for a negative e,
+// the cost of NthRoot.
 // Examples:
 //   IntegerPower(1.5, 3);    // 3.375
 //   IntegerPower(8.0, -3);   // 2.0, the cube root
@@ -127,17 +131,14 @@ double IntegerPower(double x, int e);
 //   - The walk is cut after 2048 * n steps, more than a walk that ends takes
 //     or than the cycle test needs, unless a cycle is hundreds of times n
 //     long. A walk cut there gives the estimate it has.
-// Cost grows with the degree: from far above the root a step takes off only
-// about a fraction 1/n of the estimate, so a walk takes up to about 724 * n
-// steps. Down to about 2^(56 / n) times the root, where the power cannot
-// change the step, a step is one division and one addition; nearer the root
-// it also multiplies n - 2 times. NthRoot(1e300, 2000) takes
-// 1,365,321 steps and NthRoot(1e100, 5000) 1,108,369, some 6 to 8 ms each;
-// a degree of 2147483647 from x = 1e300 needs some 1.5e12 steps: hours.
+// Cost: up to about 724 * n steps for a walk that ends, as a step from far
+// above the root takes off about 1/n of the estimate; never more than the
+// cut and one turn of a cycle. A step is a division and an addition while
+// the estimate lies above about 2^(56 / n) times the root, where the power
+// cannot change it, and n - 2 multiplications more below.
 // Examples:
 //   NthRoot(9.0, 2);   // 3.0
 //   NthRoot(27.0, 3);  // 3.0000000000000013
-//   NthRoot(-4.0, 2);  // -1.0
 double NthRoot(double x, int n);
 
 // Reads two packed dates DDMMYYYY (day = v / 1000000, month = v / 10000 %

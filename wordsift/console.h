@@ -1,3 +1,5 @@
+// The names and spellings in this file are the fixed interface callers use.
+//
 // The one console service wordsift needs beyond <cstdio>: a single key press.
 #ifndef WORDSIFT_CONSOLE_H
 #define WORDSIFT_CONSOLE_H
@@ -33,6 +35,7 @@
 // never hangs. That read is the call's last and goes through `stdin`: a read
 // error gives EOF, sets the error indicator of `stdin` and leaves errno as
 // the read set it.
+// Cost: the wait for the key, then constant work a byte of it.
 //
 // Example:
 //   int key = ReadKeyWithoutEcho();  // 'y' once y is pressed

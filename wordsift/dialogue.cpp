@@ -31,7 +31,10 @@ void ReadTextLine(std::FILE* in, char* buffer) {
       if (c == '\n') {
         break;  // CR LF ends the line as LF does
       }
-      std::ungetc(c, in);  // a lone CR is an ordinary character
+      // A lone CR is an ordinary character. One character can always be put
+      // back, and a CR at the end of input puts back EOF, which is no
+      // character: nothing to check.
+      (void)std::ungetc(c, in);
       c = '\r';
     }
     // 99 characters and the terminator fill the buffer.
@@ -42,7 +45,8 @@ void ReadTextLine(std::FILE* in, char* buffer) {
   if (kept > 0) {
     buffer[kept] = '\0';
   } else if (c == '\n') {
-    std::ungetc(c, in);  // an empty line's line feed stays for the next read
+    // An empty line's line feed stays for the next read.
+    (void)std::ungetc(c, in);
   }
 }
 
@@ -64,15 +68,17 @@ int RunDialogue(std::FILE* in, std::FILE* out, int* read_error,
     *write_error = 0;
   }
 
-  std::fputs("Enter source string: ", out);
+  // A write's or a flush's failure is read from the stream's error indicator
+  // right after it (NoteFailure), not from the call's result.
+  (void)std::fputs("Enter source string: ", out);
   NoteFailure(out, write_error);
-  std::fflush(out);
+  (void)std::fflush(out);
   NoteFailure(out, write_error);
   ReadTextLine(in, str1);
   NoteFailure(in, read_error);
-  std::fputs("Enter replace string: ", out);
+  (void)std::fputs("Enter replace string: ", out);
   NoteFailure(out, write_error);
-  std::fflush(out);
+  (void)std::fflush(out);
   NoteFailure(out, write_error);
   ReadTextLine(in, str2);
   NoteFailure(in, read_error);
@@ -80,15 +86,16 @@ int RunDialogue(std::FILE* in, std::FILE* out, int* read_error,
   CopyText(str4, str1);
   const int changes = RemoveWords(str1, str2, str3);
 
-  std::fprintf(out, "Origin String: %s\n", str4);
+  (void)std::fprintf(out, "Origin String: %s\n", str4);
   NoteFailure(out, write_error);
-  std::fprintf(out, "Sub string: %s\n", str2);
+  (void)std::fprintf(out, "Sub string: %s\n", str2);
   NoteFailure(out, write_error);
-  std::fprintf(out, "New string: %s\n", str3);
+  (void)std::fprintf(out, "New string: %s\n", str3);
   NoteFailure(out, write_error);
-  std::fprintf(out, "Number of changes: %hd\n", static_cast<short>(changes));
+  (void)std::fprintf(out, "Number of changes: %hd\n",
+                     static_cast<short>(changes));
   NoteFailure(out, write_error);
-  std::fflush(out);
+  (void)std::fflush(out);
   NoteFailure(out, write_error);
   return changes;
 }

@@ -1,3 +1,5 @@
+// The names and spellings in this file are the fixed interface callers use.
+//
 // The question-and-answer exchange of wordsift, over any pair of streams.
 #ifndef WORDSIFT_DIALOGUE_H
 #define WORDSIFT_DIALOGUE_H
@@ -17,6 +19,7 @@
 // the line feed stays unread (the CR of an empty CR LF line is consumed), so
 // the next read stores nothing either. A read error ends the line as the end
 // of input does and leaves the error indicator of `in` set.
+// Cost: O(length of the line), all of it read, the dropped rest included.
 //
 // Examples:
 //   char line[100];
@@ -38,6 +41,8 @@ void ReadTextLine(std::FILE* in, char* buffer);
 // `out`. Each is read right after the failing call, before another call can
 // change errno; a failure that leaves errno at 0 counts as EIO. The caller
 // passes both streams with their error indicators clear.
+// Cost: O(length of the text * length of the word list) comparisons, and
+// the two lines read.
 //
 // Examples:
 //   int removals = RunDialogue(stdin, stdout);

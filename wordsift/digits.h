@@ -1,3 +1,5 @@
+// The names and spellings in this file are the fixed interface callers use.
+//
 // Digit routines of wordsift: counts, sums, reversal, membership, joining,
 // keeping one parity, reading a numeral in another base, and decimal text.
 //
@@ -8,7 +10,9 @@
 // than 0. So 0 and every negative number have no digits, except in
 // BaseDigitsToDecimal, which reads its numeral as unsigned. Yes/no answers
 // are flags: a short unsigned int holding 0 or 1. Results that leave the int
-// range wrap modulo 2^32; no routine checks its arguments.
+// range wrap modulo 2^32; no routine checks its arguments. Unless its
+// comment gives another cost, a routine walks the digits of its number once:
+// a step a digit, at most 10.
 #ifndef WORDSIFT_DIGITS_H
 #define WORDSIFT_DIGITS_H
 
@@ -48,7 +52,7 @@ int OddDigitSum(const int* n);
 int ReverseDigits(const int* n);
 
 // Returns 1 when `d` is one of the digits of *n, else 0. A `d` outside 0 to
-// 9 never matches, and 0 has no digit 0.
+// 9 never matches, and 0 has no digit 0. The walk stops at the first match.
 // Examples:
 //   int n = 105;
 //   NumberHasDigit(&n, 0);  // 1
@@ -58,6 +62,8 @@ short unsigned int NumberHasDigit(const int* n, int d);
 
 // Returns 1 when some digit of *m is one of the digits of *n, else 0; 0
 // when either number is 0 or less.
+// Cost: a digit of *m against every digit of *n, up to the first match: at
+// most 100 comparisons.
 // Example:
 //   int n = 10;
 //   int m = 20;
@@ -67,6 +73,7 @@ short unsigned int NumbersShareDigit(const int* n, const int* m);
 // Returns *n multiplied by 10 once per digit of *m, plus *m, wrapping modulo
 // 2^32. An *m of 0 or less has no digits, so the result is *n + *m (12 and
 // -3 give 9).
+// Cost: a walk of the digits of *m and a multiplication by 10 for each.
 // Example:
 //   int n = 12;
 //   int m = 34;
@@ -77,6 +84,7 @@ int JoinNumbers(const int* n, const int* m);
 // trailing zeros of that digit sequence dropped. The kept digits are first
 // gathered in reverse into a 32-bit accumulator (wrapping) and then reversed
 // with ReverseDigits.
+// Cost: two walks of at most 10 digits.
 // Examples:
 //   int n = 1234;
 //   KeepEvenDigits(&n);  // 24
@@ -86,6 +94,7 @@ int KeepEvenDigits(const int* n);
 
 // Returns the number made of the odd digits of *n in their order, built as
 // KeepEvenDigits builds its result.
+// Cost: two walks of at most 10 digits.
 // Examples:
 //   int n = 105;
 //   KeepOddDigits(&n);  // 15
@@ -108,6 +117,7 @@ int BaseDigitsToDecimal(const int* b, const int* v);
 // the text is empty.
 // Open cases: the text lives in the caller's buffer, and it holds every
 // digit of *n, trailing zeros included (120 gives "120").
+// Cost: 100 writes and two walks of the digits.
 // Example:
 //   int n = 120;
 //   char a[100];

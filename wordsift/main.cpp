@@ -29,11 +29,15 @@ int main() {
   if (std::fclose(stdout) != 0 && write_error == 0) {
     write_error = errno != 0 ? errno : EIO;
   }
+  // A message that standard error does not take has nowhere else to go;
+  // the exit status says it all the same.
   if (read_error != 0) {
-    std::fprintf(stderr, "wordsift: read error: %s\n", std::strerror(read_error));
+    (void)std::fprintf(stderr, "wordsift: read error: %s\n",
+                       std::strerror(read_error));
   }
   if (write_error != 0) {
-    std::fprintf(stderr, "wordsift: write error: %s\n", std::strerror(write_error));
+    (void)std::fprintf(stderr, "wordsift: write error: %s\n",
+                       std::strerror(write_error));
   }
   return read_error != 0 || write_error != 0 ? 1 : 0;
 }

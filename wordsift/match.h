@@ -1,7 +1,9 @@
-// Internal to the wordsift library, not installed: the comparison that
-// RemoveWord and CountOccurrences make at each position of their text.
+// Internal to the wordsift library, not installed: the one scan of
+// RemoveWord and CountOccurrences.
 #ifndef WORDSIFT_MATCH_H
 #define WORDSIFT_MATCH_H
+
+#include "words.h"
 
 namespace wordsift::internal {
 
@@ -16,6 +18,29 @@ inline bool StartsWithWord(const char* text, const char* word, int length) {
     ++position;
   }
   return position == length;
+}
+
+// Walks `text` to its terminator, skipping each occurrence of `word`,
+// leftmost first and without overlap, and hands every other character, in
+// order, to `keep`. Returns the number of occurrences skipped, counted in
+// 16 bits. The word's length is held in 16 bits too, as the callers'
+// buffers allow; a length below 1 (the empty word, or a length that wrapped)
+// matches nowhere, since an empty word would match at every position
+// without moving on: every character is kept and the count is 0.
+template <typename Keep>
+short int ScanForWord(const char* text, const char* word, Keep keep) {
+  const auto length = static_cast<short int>(TextLength(word));
+  short int count = 0;
+  while (*text != '\0') {
+    if (length >= 1 && StartsWithWord(text, word, length)) {
+      text += length;
+      count = static_cast<short int>(count + 1);
+    } else {
+      keep(*text);
+      ++text;
+    }
+  }
+  return count;
 }
 
 }  // namespace wordsift::internal

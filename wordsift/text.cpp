@@ -54,22 +54,7 @@ int LongestRun(const char* text, char* run_char) {
 }
 
 int CountOccurrences(const char* text, const char* pattern) {
-  const short int pattern_length = static_cast<short int>(TextLength(pattern));
-  // A length of 0 would match at every position without moving on; one that
-  // wrapped below 0 could never match.
-  if (pattern_length <= 0) {
-    return 0;
-  }
-  short int count = 0;
-  while (*text != '\0') {
-    if (wordsift::internal::StartsWithWord(text, pattern, pattern_length)) {
-      text += pattern_length;
-      count = static_cast<short int>(count + 1);
-    } else {
-      ++text;
-    }
-  }
-  return count;
+  return wordsift::internal::ScanForWord(text, pattern, [](char) {});
 }
 
 short unsigned int FirstRisesSecondFalls(const char* first,

@@ -1,3 +1,5 @@
+// The names and spellings in this file are the fixed interface callers use.
+//
 // Text routines of wordsift: last character, longest run, pattern count,
 // even/odd split with two order checks and a report, reversal and exchange.
 //
@@ -5,7 +7,9 @@
 // characters (at most 99 characters and the terminator); no routine checks
 // capacity or allocates. Positions count from 0: the even positions are 0, 2,
 // 4, ..., the odd ones 1, 3, 5, .... Texts are measured with TextLength.
-// Yes/no answers are flags: a short unsigned int holding 0 or 1.
+// Yes/no answers are flags: a short unsigned int holding 0 or 1. Unless
+// its comment gives another cost, a routine walks its texts once, in time
+// linear in their length.
 #ifndef WORDSIFT_TEXT_H
 #define WORDSIFT_TEXT_H
 
@@ -23,21 +27,21 @@ const char* LastCharPointer(const char* text);
 // and writes that character to `*run_char`. Of several equally long runs the
 // leftmost wins. When no two neighbours are equal (and for the empty text)
 // it returns 1 and leaves `*run_char` as it was. The count is 16-bit.
+// Cost: O(len(text) * the longest run) comparisons.
 // Examples:
 //   char c = '#';
 //   LongestRun("aabbb", &c);  // 3, c == 'b'
 //   LongestRun("aabb", &c);   // 2, c == 'a'
-//   LongestRun("abc", &c);    // 1, c unchanged
 int LongestRun(const char* text, char* run_char);
 
 // Returns the number of occurrences of `pattern` in `text`, found leftmost
 // first and without overlap, counted in 16 bits: the count RemoveWord gives
 // for that text and word.
 // Open case: an empty pattern gives 0.
+// Cost: O(len(text) * len(pattern)) comparisons.
 // Examples:
 //   CountOccurrences("aaaa", "aa");   // 2
 //   CountOccurrences("abab", "aba");  // 1
-//   CountOccurrences("abc", "");      // 0
 int CountOccurrences(const char* text, const char* pattern);
 
 // Returns 1 when `first` is non-decreasing and `second` is non-increasing,
@@ -47,7 +51,6 @@ int CountOccurrences(const char* text, const char* pattern);
 // non-increasing.
 // Examples:
 //   FirstRisesSecondFalls("aab", "zzy");    // 1
-//   FirstRisesSecondFalls("ab", "xy");      // 0
 //   FirstRisesSecondFalls("\xE9" "a", "");  // 1: code 233 is below 'a'
 short unsigned int FirstRisesSecondFalls(const char* first,
                                          const char* second);

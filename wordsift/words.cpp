@@ -34,23 +34,8 @@ void FillWithSpaces(char* buffer) {
 }
 
 int RemoveWord(const char* text, const char* word, char* result) {
-  // The length and the count are 16-bit, as the caller's buffers allow.
-  const short int word_length = static_cast<short int>(TextLength(word));
-  // An empty word would match at every position without moving on, and a
-  // length that wrapped below 1 could never match: the text is copied.
-  if (word_length <= 0) {
-    CopyText(result, text);
-    return 0;
-  }
-  short int count = 0;
-  while (*text != '\0') {
-    if (wordsift::internal::StartsWithWord(text, word, word_length)) {
-      text += word_length;
-      count = static_cast<short int>(count + 1);
-    } else {
-      *result++ = *text++;
-    }
-  }
+  const short int count = wordsift::internal::ScanForWord(
+      text, word, [&result](char c) { *result++ = c; });
   *result = '\0';
   return count;
 }

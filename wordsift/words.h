@@ -1,9 +1,13 @@
+// The names and spellings in this file are the fixed interface callers use.
+//
 // Word-list removal: the work wordsift exists for.
 //
 // Every text lives in a caller-owned buffer of 100 characters that holds at
 // most 99 characters and a NUL terminator. No routine checks capacity; the
 // caller guarantees room. Characters are compared byte for byte, case
-// sensitive, and the space (code 32) is the only word separator.
+// sensitive, and the space (code 32) is the only word separator. Unless its
+// comment gives another cost, a routine walks its text once, in time linear
+// in its length.
 #ifndef WORDSIFT_WORDS_H
 #define WORDSIFT_WORDS_H
 
@@ -42,6 +46,7 @@ void FillWithSpaces(char* buffer);
 // word stay. `text` and `result` must be different buffers.
 // Open case: an empty word removes nothing; `result` receives a copy of
 // `text` and the count is 0.
+// Cost: O(len(text) * len(word)) comparisons.
 // Examples:
 //   char left[100];
 //   RemoveWord("aabb", "ab", left);  // 1, left holds "ab"
@@ -55,6 +60,7 @@ int RemoveWord(const char* text, const char* word, char* result);
 // number of removals over all words.
 // Open case: an empty word (from a leading, trailing or doubled space)
 // removes nothing, and the list goes on with the character after it.
+// Cost: O(len(text) * len(word_list)) comparisons.
 // Example:
 //   char text[100] = "the cat and the hat";
 //   char left[100];

@@ -1,5 +1,6 @@
 // ptrdrill's demonstration: removes every "ab" from a built-in text and
-// prints what is left. Reads nothing.
+// prints what is left. Reads nothing. The line's label, "Lenght", is spelled
+// so on purpose: it is the fixed output that callers read.
 //
 // The exit status is 0 when standard output took the whole line; otherwise
 // one line on standard error gives the system's message and the status is
@@ -25,7 +26,10 @@ int main() {
     write_error = errno != 0 ? errno : EIO;
   }
   if (write_error != 0) {
-    std::fprintf(stderr, "ptrdrill: write error: %s\n", std::strerror(write_error));
+    // A message that standard error does not take has nowhere else to go;
+    // the exit status says it all the same.
+    (void)std::fprintf(stderr, "ptrdrill: write error: %s\n",
+                       std::strerror(write_error));
     return 1;
   }
   return 0;
