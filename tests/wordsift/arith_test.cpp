@@ -258,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
         PowerCase{"UnderflowToZero", 0.5, 2000, 0.0},
         PowerCase{"OneToTheIntMax", 1.0, INT_MAX, 1.0},
         PowerCase{"ZeroToTheIntMax", 0.0, INT_MAX, 0.0}),
-    ByName{});
+    ByName());
 
 // A negative exponent takes the root, not the reciprocal.
 INSTANTIATE_TEST_SUITE_P(
@@ -271,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PowerCase{"MinusOneOfNegativeX", -5.5, -1, -1.0},
                       PowerCase{"IntMin", 3.0, INT_MIN, -1.0},
                       PowerCase{"IntMinOfZero", 0.0, INT_MIN, -1.0}),
-    ByName{});
+    ByName());
 
 TEST(IntegerPowerTest, NanBaseGivesNan) {
   EXPECT_TRUE(std::isnan(IntegerPower(kNan, 2)));
@@ -310,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(
         RootCase{"DegreeOneOfInfinity", kInf, 1, kInf},
         RootCase{"SquareRootOfAHalf", 0.5, 2, 0.70710678118654746},
         RootCase{"CubeRootOf1eMinus10", 1e-10, 3, 0.00046415888368037632}),
-    ByName{});
+    ByName());
 
 INSTANTIATE_TEST_SUITE_P(
     OutsideTheDomain, NthRootTest,
@@ -320,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RootCase{"NegativeX", -4.0, 2, -1.0},
                       RootCase{"TinyNegativeX", -1e-300, 2, -1.0},
                       RootCase{"MinusInfinity", -kInf, 2, -1.0}),
-    ByName{});
+    ByName());
 
 // Newton's first step from 0 would divide 0 by 0.
 INSTANTIATE_TEST_SUITE_P(Zero, NthRootTest,
@@ -328,7 +328,7 @@ INSTANTIATE_TEST_SUITE_P(Zero, NthRootTest,
                                            RootCase{"MinusZero", -0.0, 3, 0.0},
                                            RootCase{"DegreeIntMax", 0.0,
                                                     INT_MAX, 0.0}),
-                         ByName{});
+                         ByName());
 
 // Roots of 2^33 and more: where the estimate goes round a cycle whose steps
 // stay at the spacing of the doubles, the smallest value of the cycle.
@@ -348,7 +348,7 @@ INSTANTIATE_TEST_SUITE_P(
         RootCase{"SquareRootOfDblMax", DBL_MAX, 2, 1.3407807929942597e+154},
         RootCase{"CubeRootOfDblMax", DBL_MAX, 3, 5.6438030941223623e+102},
         RootCase{"TenthRootOfDblMax", DBL_MAX, 10, 6.6906999803886252e+30}),
-    ByName{});
+    ByName());
 
 // The tolerance is absolute: a root below it comes out only roughly.
 INSTANTIATE_TEST_SUITE_P(
@@ -356,7 +356,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RootCase{"SquareRootOf1eMinus300", 1e-300, 2, 9.5367431640625e-07},
         RootCase{"CubeRootOf1eMinus20", 1e-20, 3, 1.73659433270043e-06}),
-    ByName{});
+    ByName());
 
 // From far above the root a large degree shrinks the estimate slowly, some
 // 700 * n steps, and none of them is cut.
@@ -368,7 +368,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 1,365,321 and 1,108,369 steps.
         RootCase{"Degree2000Of1e300", 1e300, 2000, 1.4125375446228985},
         RootCase{"Degree5000Of1e100", 1e100, 5000, 1.0471285480686894}),
-    ByName{});
+    ByName());
 
 // From 2^e with e * n >= ilogb(x) + 55 up, a Newton step is -g / n whatever
 // the power, and the power is left out there. With a smaller margin it would
@@ -387,7 +387,7 @@ INSTANTIATE_TEST_SUITE_P(
         RootCase{"MarginOf50", 0x1.b0e79908e300ep-50, 2, 0x1.0024124881cf6p-20},
         RootCase{"MarginOf52", 0x1.ba17f5edc320ep-52, 2, 0x1.000935c428888p-20},
         RootCase{"MarginOf53", 0x1.96444e7e00c8dp-53, 3, 0x1.83297682c17d4p-18}),
-    ByName{});
+    ByName());
 
 TEST(NthRootTest, BreakdownsGiveNan) {
   EXPECT_TRUE(std::isnan(NthRoot(kNan, 2)));
@@ -584,7 +584,7 @@ INSTANTIATE_TEST_SUITE_P(
         PairArgs{"CountWrapsToOne", 65538, 1},
         PairArgs{"WrapWithRest", 210002, 3},
         PairArgs{"WrapWithLargeDivisor", INT_MAX, 30000}),
-    ByName{});
+    ByName());
 
 TEST(SubtractionClosedFormTest, SweepEqualsTheLoop) {
   std::mt19937_64 rng(0x51ab);
@@ -646,7 +646,7 @@ INSTANTIATE_TEST_SUITE_P(
         NumberArgs{"Perfect33550336", 33550336}, NumberArgs{"Abundant24", 24},
         NumberArgs{"Abundant720720", 720720},
         NumberArgs{"HalfAbove16Bits", 65534}, NumberArgs{"Odd65535", 65535}),
-    ByName{});
+    ByName());
 
 TEST(TrialDivisionShortcutTest, SweepEqualsTheLoops) {
   std::mt19937_64 rng(0x9e3779b9);
@@ -679,7 +679,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PairArgs{"ZeroHalfWay", 40, 40},
                       PairArgs{"ZeroLongBeforeTheEnd", 100000, 70000},
                       PairArgs{"BothIntMin", INT_MIN, INT_MIN}),
-    ByName{});
+    ByName());
 
 TEST(DoublingShortcutTest, SweepEqualsTheLoop) {
   std::mt19937_64 rng(0xd0b1e);
@@ -736,7 +736,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PowerArgs{"RootOfPositive", 8.0, -3},
                       PowerArgs{"RootOfNegative", -8.0, -3},
                       PowerArgs{"MostNegativeExponent", 3.0, INT_MIN}),
-    ByName{});
+    ByName());
 
 TEST(PowerShortcutTest, SweepEqualsTheLoop) {
   std::mt19937_64 rng(0xb0b);
@@ -828,7 +828,7 @@ INSTANTIATE_TEST_SUITE_P(
         RootArgs{"NearerFromAbove", 1e30, 3},
         RootArgs{"NearerIsThePowerOfTwo", 1e20, 2},
         RootArgs{"NearerOfDegree200", 1e300, 200}),
-    ByName{});
+    ByName());
 
 TEST(NewtonShortcutTest, SweepEqualsTheLoop) {
   std::mt19937_64 rng(0x2007);

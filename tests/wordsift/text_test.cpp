@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{"EmptyText", "", "a", 0},
                       CountCase{"EmptyPatternEnds", "abc", "", 0},
                       CountCase{"BothEmpty", "", "", 0}),
-    ByName{});
+    ByName());
 
 struct OrderCase {
   const char* name;
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OrderCase{"Code233ThenA", "\xE9" "a", "", 1, 0},
                       OrderCase{"AThenCode233", "a" "\xE9", "x", 0, 1},
                       OrderCase{"Code1ThenCode233", "", "\x01" "\xE9", 1, 0}),
-    ByName{});
+    ByName());
 
 struct SplitCase {
   const char* text;
@@ -229,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReportCase{"xy", "xy", "x", "y", kBoth},
         // Code 233 counts as smaller than 'a'.
         ReportCase{"AXCode233", "ax\xE9", "a\xE9", "x", kFalls}),
-    ByName{});
+    ByName());
 
 struct ReverseCase {
   const char* text;

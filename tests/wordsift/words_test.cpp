@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         RemovalCase{"DoubledSpace", "abc", "a  c", "b", 2},
         RemovalCase{"TrailingSpace", "abc", "b ", "ac", 1},
         RemovalCase{"OnlyASpace", "a cat", " ", "a cat", 0}),
-    ByName{});
+    ByName());
 
 TEST(RemoveWordsTest, NinetyNineSpacesRemoveNothing) {
   char text[100];
@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WordCase{"LeadingSpace", " abc", ""},
                       WordCase{"EmptySource", "", ""},
                       WordCase{"TabInsideTheWord", "a\tb c", "a\tb"}),
-    ByName{});
+    ByName());
 
 TEST(FillWithSpacesTest, NinetyNineSpacesThenTerminatorAndNothingPast) {
   // The buffer starts one byte into `guarded`, so a write before it shows.
