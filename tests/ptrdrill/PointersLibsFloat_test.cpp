@@ -1,7 +1,6 @@
 #include <ptrdrill/PointersLibs.h>
 
 #include <algorithm>
-#include <bit>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -17,33 +16,18 @@
 #include "case_names.h"
 #include "ptrdrill_loops.h"
 #include "rounding_rule.h"
+#include "same_bits.h"
 
 namespace {
 
 using case_names::ByName;
+using case_names::Double;
+using doubles::SameBits;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr float kFloatInf = std::numeric_limits<float>::infinity();
 constexpr float kFloatNaN = std::numeric_limits<float>::quiet_NaN();
-
-// A double with every digit that tells it apart and its bits: "0.5 (0x1p-1)".
-std::string Shown(double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.17g (%a)", value, value);
-  return text;
-}
-
-// Doubles compare by their bits: exactly, with -0.0 apart from 0.0 and a NaN
-// equal to itself.
-::testing::AssertionResult SameDouble(double actual, double expected) {
-  if (std::bit_cast<std::uint64_t>(actual) ==
-      std::bit_cast<std::uint64_t>(expected)) {
-    return ::testing::AssertionSuccess();
-  }
-  return ::testing::AssertionFailure()
-         << Shown(actual) << ", expected " << Shown(expected);
-}
 
 // ---------------------------------------------------------------------------
 // Power, GetRest, Sum
@@ -56,15 +40,15 @@ struct PowerCase {
 };
 
 void PrintTo(const PowerCase& c, std::ostream* out) {
-  *out << "Power(" << Shown(c.num) << ", " << c.pow << ") gives "
-       << Shown(c.expected);
+  *out << "Power(" << Double(c.num) << ", " << c.pow << ") gives "
+       << Double(c.expected);
 }
 
 class PowerTest : public ::testing::TestWithParam<PowerCase> {};
 
 TEST_P(PowerTest, MultipliesTheWidenedFloat) {
-  EXPECT_TRUE(SameDouble(Power(GetParam().num, GetParam().pow),
-                         GetParam().expected));
+  EXPECT_TRUE(SameBits(GetParam().expected,
+                       Power(GetParam().num, GetParam().pow)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -96,7 +80,7 @@ struct GetRestCase {
 };
 
 void PrintTo(const GetRestCase& c, std::ostream* out) {
-  *out << "GetRest(" << Shown(c.num) << ", " << c.count_digits << ") gives "
+  *out << "GetRest(" << Double(c.num) << ", " << c.count_digits << ") gives "
        << c.expected;
 }
 
@@ -144,8 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
     ByName());
 
 TEST(SumTest, AddsInDoublePrecision) {
-  EXPECT_TRUE(SameDouble(Sum(0.1, 0.2), 0.30000000000000004));
-  EXPECT_TRUE(SameDouble(Sum(-0.0, -0.0), -0.0));
+  EXPECT_TRUE(SameBits(0.30000000000000004, Sum(0.1, 0.2)));
+  EXPECT_TRUE(SameBits(-0.0, Sum(-0.0, -0.0)));
 }
 
 // ---------------------------------------------------------------------------
@@ -159,15 +143,15 @@ struct SqrtCase {
 };
 
 void PrintTo(const SqrtCase& c, std::ostream* out) {
-  *out << "Sqrt(" << Shown(c.number) << ", " << c.root << ") gives "
-       << Shown(c.expected);
+  *out << "Sqrt(" << Double(c.number) << ", " << c.root << ") gives "
+       << Double(c.expected);
 }
 
 class SqrtTest : public ::testing::TestWithParam<SqrtCase> {};
 
 TEST_P(SqrtTest, EndsAtSinglePrecision) {
   EXPECT_TRUE(
-      SameDouble(Sqrt(GetParam().number, GetParam().root), GetParam().expected));
+      SameBits(GetParam().expected, Sqrt(GetParam().number, GetParam().root)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -226,7 +210,7 @@ struct SqrtEndsCase {
 };
 
 void PrintTo(const SqrtEndsCase& c, std::ostream* out) {
-  *out << "Sqrt(" << Shown(c.number) << ", " << c.root << ")";
+  *out << "Sqrt(" << Double(c.number) << ", " << c.root << ")";
 }
 
 class SqrtEndsTest : public ::testing::TestWithParam<SqrtEndsCase> {};
@@ -235,9 +219,9 @@ TEST_P(SqrtEndsTest, EndsInsideTheInterval) {
   const double number = GetParam().number;
   const double result = Sqrt(number, GetParam().root);
   if (number >= 0) {
-    EXPECT_TRUE(result >= 0.0 && result <= number) << Shown(result);
+    EXPECT_TRUE(result >= 0.0 && result <= number) << Double(result);
   } else {
-    EXPECT_TRUE(result <= 0.0 && result >= number) << Shown(result);
+    EXPECT_TRUE(result <= 0.0 && result >= number) << Double(result);
   }
 }
 
@@ -273,17 +257,17 @@ struct SubtractionCase {
 };
 
 void PrintTo(const SubtractionCase& c, std::ostream* out) {
-  *out << "(" << Shown(c.number) << ", " << Shown(c.div) << "): Module gives "
-       << Shown(c.module) << ", Divide gives " << Shown(c.divide);
+  *out << "(" << Double(c.number) << ", " << Double(c.div) << "): Module gives "
+       << Double(c.module) << ", Divide gives " << Double(c.divide);
 }
 
 class SubtractionTest : public ::testing::TestWithParam<SubtractionCase> {};
 
 TEST_P(SubtractionTest, ModuleIsStrictDivideNot) {
-  EXPECT_TRUE(SameDouble(Module(GetParam().number, GetParam().div),
-                         GetParam().module));
-  EXPECT_TRUE(SameDouble(Divide(GetParam().number, GetParam().div),
-                         GetParam().divide));
+  EXPECT_TRUE(SameBits(GetParam().module,
+                       Module(GetParam().number, GetParam().div)));
+  EXPECT_TRUE(SameBits(GetParam().divide,
+                       Divide(GetParam().number, GetParam().div)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -332,7 +316,7 @@ struct FractionCase {
 };
 
 void PrintTo(const FractionCase& c, std::ostream* out) {
-  *out << Shown(c.number) << ": GetDenominator gives " << c.denominator
+  *out << Double(c.number) << ": GetDenominator gives " << c.denominator
        << ", GetCounter gives " << c.counter;
 }
 
@@ -402,8 +386,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DefinedLoopsTest, GiveTheStatedValues) {
   using namespace defined_loops;
   // The bisection's powers come from the library's Power, a plain loop.
-  EXPECT_TRUE(SameDouble(::Power(0.1F, 2), 0.010000000298023226));
-  EXPECT_TRUE(SameDouble(::Power(1.5F, -3), 0.2962962962962963));
+  EXPECT_TRUE(SameBits(0.010000000298023226, ::Power(0.1F, 2)));
+  EXPECT_TRUE(SameBits(0.2962962962962963, ::Power(1.5F, -3)));
 
   const struct {
     double number, div, module, divide;
@@ -413,8 +397,8 @@ TEST(DefinedLoopsTest, GiveTheStatedValues) {
   for (const auto& c : subtractions) {
     const Outcome module = defined_loops::Module(c.number, c.div, 100);
     const Outcome divide = defined_loops::Divide(c.number, c.div, 100);
-    EXPECT_TRUE(module.finished && SameDouble(module.value, c.module)) << c.number;
-    EXPECT_TRUE(divide.finished && SameDouble(divide.value, c.divide)) << c.number;
+    EXPECT_TRUE(module.finished && SameBits(c.module, module.value)) << c.number;
+    EXPECT_TRUE(divide.finished && SameBits(c.divide, divide.value)) << c.number;
   }
   EXPECT_FALSE(defined_loops::Module(1e20, 1, 1000).finished);  // 1e20 - 1 is 1e20
 
@@ -453,7 +437,7 @@ TEST(DefinedLoopsTest, GiveTheStatedValues) {
                {-4, 2, -7.006492321624085e-46}};
   for (const auto& c : roots) {
     const Outcome root = defined_loops::Sqrt(c.number, c.root, 10000);
-    EXPECT_TRUE(root.finished && SameDouble(root.value, c.expected)) << c.number;
+    EXPECT_TRUE(root.finished && SameBits(c.expected, root.value)) << c.number;
   }
   // One pass per halving: 26 for Sqrt(2, 2), 34 for Sqrt(1000000, 2).
   EXPECT_TRUE(defined_loops::Sqrt(2, 2, 26).finished);
@@ -485,11 +469,11 @@ std::string Arguments(double number, double div) {
     return ::testing::AssertionFailure()
            << Arguments(number, div) << ": the loop did not end in its budget";
   }
-  ::testing::AssertionResult same_module = SameDouble(Module(number, div), module.value);
+  ::testing::AssertionResult same_module = SameBits(module.value, Module(number, div));
   if (!same_module) {
     return same_module << " (Module" << Arguments(number, div) << ")";
   }
-  ::testing::AssertionResult same_divide = SameDouble(Divide(number, div), divide.value);
+  ::testing::AssertionResult same_divide = SameBits(divide.value, Divide(number, div));
   if (!same_divide) {
     return same_divide << " (Divide" << Arguments(number, div) << ")";
   }
@@ -511,13 +495,13 @@ std::string Arguments(double number, double div) {
     const float narrowed = static_cast<float>(loop.sum);
     if (loop.finished || (narrowed >= -32768.0F && narrowed <= 32767.0F)) {
       return ::testing::AssertionFailure()
-             << Shown(number) << ": GetDenominator " << denominator
+             << Double(number) << ": GetDenominator " << denominator
              << " stops where the loop goes on";
     }
   }
   if (denominator != loop.denominator || counter != defined_loops::Counter(loop)) {
     return ::testing::AssertionFailure()
-           << Shown(number) << ": GetDenominator " << denominator
+           << Double(number) << ": GetDenominator " << denominator
            << ", GetCounter " << counter << "; the loop gives "
            << loop.denominator << " and "
            << defined_loops::Counter(loop);
@@ -530,11 +514,11 @@ std::string Arguments(double number, double div) {
   const defined_loops::Outcome loop = defined_loops::Sqrt(number, root, 5000);
   if (!loop.finished) {
     return ::testing::AssertionFailure()
-           << "Sqrt(" << Shown(number) << ", " << root
+           << "Sqrt(" << Double(number) << ", " << root
            << "): the loop did not end in its budget";
   }
-  return SameDouble(Sqrt(number, root), loop.value)
-         << " (Sqrt(" << Shown(number) << ", " << root << "))";
+  return SameBits(loop.value, Sqrt(number, root))
+         << " (Sqrt(" << Double(number) << ", " << root << "))";
 }
 
 // Quotients 1 to 20, whole, with a rest and just short of whole, by exact,
@@ -644,9 +628,9 @@ TEST(RoundingRuleTest, EqualsTheLoops) {
     const auto module = defined_loops::Module(number, div, kBudget);
     const auto divide = defined_loops::Divide(number, div, kBudget);
     ASSERT_TRUE(module.finished && divide.finished);
-    ASSERT_TRUE(SameDouble(rounding_rule::CountSteps(number, div, true).value, module.value))
+    ASSERT_TRUE(SameBits(module.value, rounding_rule::CountSteps(number, div, true).value))
         << "Module" << Arguments(number, div);
-    ASSERT_TRUE(SameDouble(rounding_rule::Divide(number, div), divide.value))
+    ASSERT_TRUE(SameBits(divide.value, rounding_rule::Divide(number, div)))
         << "Divide" << Arguments(number, div);
   }
 }
@@ -655,12 +639,12 @@ TEST(RoundingRuleTest, EqualsTheLoops) {
 // names the arguments.
 ::testing::AssertionResult ModuleAndDivideAsRule(double number, double div) {
   ::testing::AssertionResult same_module =
-      SameDouble(Module(number, div), rounding_rule::CountSteps(number, div, true).value);
+      SameBits(rounding_rule::CountSteps(number, div, true).value, Module(number, div));
   if (!same_module) {
     return same_module << " (Module" << Arguments(number, div) << ")";
   }
   ::testing::AssertionResult same_divide =
-      SameDouble(Divide(number, div), rounding_rule::Divide(number, div));
+      SameBits(rounding_rule::Divide(number, div), Divide(number, div));
   if (!same_divide) {
     return same_divide << " (Divide" << Arguments(number, div) << ")";
   }
@@ -686,17 +670,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SubtractionKnownValuesTest, TakeTheLoopsRoundings) {
   // Every step is exact: 10^15 of them.
-  EXPECT_TRUE(SameDouble(Module(1e15, 1), 1));
-  EXPECT_TRUE(SameDouble(Divide(1e15, 1), 1e15));
+  EXPECT_TRUE(SameBits(1, Module(1e15, 1)));
+  EXPECT_TRUE(SameBits(1e15, Divide(1e15, 1)));
   // From 2^55, 1 + 2^52 steps of 4 reach 2^54 (3 rounds to 4), then 2^51
   // of 4 reach 2^53 (3/2 units is a tie, and 2 keeps the mantissa even),
   // then exact steps of 3 leave 2 (2^53 is 2 modulo 3). The count passes
   // 2^53 on the way and stays there.
-  EXPECT_TRUE(SameDouble(Module(0x1p55, 3), 2));
-  EXPECT_TRUE(SameDouble(Divide(0x1p55, 3), 0x1p53));
-  EXPECT_TRUE(SameDouble(Divide(0x1p53, 1), 0x1p53));
-  EXPECT_TRUE(SameDouble(Divide(0x1p53 + 2, 1), 0x1p53));
-  EXPECT_TRUE(SameDouble(Divide(0x1p53 - 1, 1), 0x1p53 - 1));
+  EXPECT_TRUE(SameBits(2, Module(0x1p55, 3)));
+  EXPECT_TRUE(SameBits(0x1p53, Divide(0x1p55, 3)));
+  EXPECT_TRUE(SameBits(0x1p53, Divide(0x1p53, 1)));
+  EXPECT_TRUE(SameBits(0x1p53, Divide(0x1p53 + 2, 1)));
+  EXPECT_TRUE(SameBits(0x1p53 - 1, Divide(0x1p53 - 1, 1)));
 }
 
 // Pairs of every magnitude, with quotients up to 2^60.
@@ -717,7 +701,7 @@ struct NumberCase {
   double number;
 };
 
-void PrintTo(const NumberCase& c, std::ostream* out) { *out << Shown(c.number); }
+void PrintTo(const NumberCase& c, std::ostream* out) { *out << Double(c.number); }
 
 class FractionLoopTest : public ::testing::TestWithParam<NumberCase> {};
 
@@ -990,14 +974,14 @@ TEST(RoundingRuleTest, SumsEqualTheAdditions) {
     const rounding_rule::Sums added = SumsToOneByAddition(step, 1 << 22);
     const rounding_rule::Sums rule = rounding_rule::SumsToOne(step);
     ASSERT_LT(added.sum, 2.0);
-    ASSERT_TRUE(SameDouble(rule.sum, added.sum)) << Shown(step);
-    ASSERT_EQ(rule.copies, added.copies) << Shown(step);
-    ASSERT_FALSE(rule.stalled) << Shown(step);
+    ASSERT_TRUE(SameBits(added.sum, rule.sum)) << Double(step);
+    ASSERT_EQ(rule.copies, added.copies) << Double(step);
+    ASSERT_FALSE(rule.stalled) << Double(step);
   }
   // A sum that stops growing: 2^-54 stands still at 1/2.
   const rounding_rule::Sums stalled = rounding_rule::SumsToOne(0x1p-54);
   EXPECT_TRUE(stalled.stalled);
-  EXPECT_TRUE(SameDouble(stalled.sum, 0.5));
+  EXPECT_TRUE(SameBits(0.5, stalled.sum));
 }
 
 // For |number| at most 2^-24 the first sum of at least 1 in magnitude lies
@@ -1009,12 +993,12 @@ TEST(RoundingRuleTest, SumsEqualTheAdditions) {
       rule.stalled ? INT_MAX : static_cast<int>(static_cast<std::uint32_t>(rule.copies));
   const double sum = std::copysign(rule.sum, number);
   if (!rule.stalled && !defined_loops::Whole(sum)) {
-    return ::testing::AssertionFailure() << Shown(number) << ": the sum at 1 is not whole";
+    return ::testing::AssertionFailure() << Double(number) << ": the sum at 1 is not whole";
   }
   const auto counter = static_cast<short int>(rule.stalled ? 0 : static_cast<int>(sum));
   if (GetDenominator(number) != denominator || GetCounter(number) != counter) {
     return ::testing::AssertionFailure()
-           << Shown(number) << ": GetDenominator " << GetDenominator(number)
+           << Double(number) << ": GetDenominator " << GetDenominator(number)
            << ", GetCounter " << GetCounter(number) << "; the rule gives "
            << denominator << " and " << counter << " (" << rule.copies << " copies"
            << (rule.stalled ? ", stalled" : "") << ")";
@@ -1052,7 +1036,7 @@ struct RootCase {
 };
 
 void PrintTo(const RootCase& c, std::ostream* out) {
-  *out << "Sqrt(" << Shown(c.number) << ", " << c.root << ")";
+  *out << "Sqrt(" << Double(c.number) << ", " << c.root << ")";
 }
 
 class SqrtLoopTest : public ::testing::TestWithParam<RootCase> {};

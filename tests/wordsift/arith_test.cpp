@@ -5,7 +5,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <limits>
 #include <ostream>
 #include <random>
@@ -14,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "case_names.h"
+#include "same_bits.h"
 #include "wordsift_loops.h"
 
 namespace {
@@ -21,6 +21,7 @@ namespace {
 using case_names::ByName;
 using case_names::Double;
 using case_names::Number;
+using doubles::SameBits;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
@@ -441,19 +442,6 @@ INSTANTIATE_TEST_SUITE_P(
 // ---------------------------------------------------------------------------
 // The defined loops, and the routines that compute their results another way
 // ---------------------------------------------------------------------------
-
-// Doubles compare by their bits: -0.0 is not 0.0, and a NaN must be the
-// same NaN.
-::testing::AssertionResult SameBits(double expected, double actual) {
-  if (std::bit_cast<std::uint64_t>(expected) ==
-      std::bit_cast<std::uint64_t>(actual)) {
-    return ::testing::AssertionSuccess();
-  }
-  char text[80];
-  std::snprintf(text, sizeof text, "the loop gives %a, the routine %a",
-                expected, actual);
-  return ::testing::AssertionFailure() << text;
-}
 
 // The loops give the values they are known by, so they can be trusted on
 // their own as the measure of the routines.
