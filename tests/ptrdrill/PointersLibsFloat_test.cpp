@@ -327,7 +327,7 @@ const SubtractionCase kSubtractionCases[] = {
     {"TwoTo53Minus1ByOne", 0x1p53 - 1, 1, {}, 0x1p53 - 1},
     {"Sevenths", 1e300, 1e300 / 7 / 0x1p50},
     {"FarIntoSubnormals", 0x1p-1000, 0x1.8p-1053},
-    {"LargestFiniteByTwoTo972", DBL_MAX, 0x1p972},
+    {"DblMaxBy2To972", DBL_MAX, 0x1p972},
     // A div not greater than 0 returns at once; a subtraction that would not
     // change the value ends the loop.
     {"DivZero", 5, 0, 5, 0},
@@ -360,7 +360,7 @@ TEST_P(SubtractionTest, ModuleIsStrictDivideNot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Pairs, SubtractionTest,
+    Rows, SubtractionTest,
     ::testing::ValuesIn(RowsWhere(kSubtractionCases,
                                   [](const SubtractionCase& c) {
                                     return c.module || c.divide;
@@ -708,7 +708,7 @@ TEST_P(SubtractionLoopTest, EqualsTheLoops) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pairs, SubtractionLoopTest,
+INSTANTIATE_TEST_SUITE_P(Rows, SubtractionLoopTest,
                          ::testing::ValuesIn(RowsWhere(kSubtractionCases,
                                                        SubtractionLoopRuns)),
                          ByName());
@@ -792,7 +792,7 @@ TEST_P(SubtractionWorstCaseTest, EqualsTheRoundingRule) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Pairs, SubtractionWorstCaseTest,
+    Rows, SubtractionWorstCaseTest,
     ::testing::ValuesIn(RowsWhere(kSubtractionCases,
                                   [](const SubtractionCase& c) {
                                     return SubtractionInContract(c) &&

@@ -955,7 +955,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The whole text is walked, however long: the routine's index is not cut to
 // 16 bits.
 INSTANTIATE_TEST_SUITE_P(
-    LongTexts, ValidParenthesesTemplateTest,
+    Long, ValidParenthesesTemplateTest,
     ::testing::Values(
         ParenthesesCase{"Pair70000Apart", "(" + std::string(70000, 'x') + ")",
                         1},

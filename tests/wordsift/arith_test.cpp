@@ -317,7 +317,7 @@ const DoublingCase kDoublingCases[] = {
     {"OneDoubling", 7, 2},
     {"SmallerIsOne", 5, 1, 5},
     {"5And0", 5, 0, 5},
-    {"SmallerIsNegative", -3, 4, 4},
+    {"Minus3And4", -3, 4, 4},
     {"Minus3AndMinus4", -3, -4, -3},
     {"LargerIsZero", 0, -5},
     // The result wraps in 32 bits.
