@@ -8,7 +8,6 @@
 // the 16-bit range) are left unrestricted. Sqrt, Module, Divide,
 // GetDenominator and GetCounter are compared bit for bit with their defined
 // loops wherever those end within a budget of steps.
-#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstddef>
@@ -20,10 +19,6 @@
 #include "rounding_rule.h"
 
 namespace {
-
-bool SameBits(double a, double b) {
-  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-}
 
 // Steps a defined loop may take per call: enough for every restricted
 // argument below, small enough to keep the harness fast.
@@ -84,7 +79,7 @@ void CheckFloatingPoint(double x, double y, float f, short int p, int n,
   const double sqrt = Sqrt(x, root);
   // A NaN or an infinity is returned as it is, by choice.
   if (bisection.finished && std::isfinite(x)) {
-    Require(SameBits(sqrt, bisection.value), "Sqrt as the loop");
+    Require(SameBits(bisection.value, sqrt), "Sqrt as the loop");
   }
   if (std::isnan(x)) {
     Require(std::isnan(Sqrt(x, 2)), "Sqrt of NaN is NaN");
@@ -107,12 +102,12 @@ void CheckFloatingPoint(double x, double y, float f, short int p, int n,
   const defined_loops::Outcome module_loop =
       defined_loops::Module(number, y, kLoopBudget);
   if (module_loop.finished) {
-    Require(SameBits(Module(number, y), module_loop.value), "Module as the loop");
+    Require(SameBits(module_loop.value, Module(number, y)), "Module as the loop");
   }
   const defined_loops::Outcome divide_loop =
       defined_loops::Divide(number, y, kLoopBudget);
   if (divide_loop.finished) {
-    Require(SameBits(Divide(number, y), divide_loop.value), "Divide as the loop");
+    Require(SameBits(divide_loop.value, Divide(number, y)), "Divide as the loop");
   }
   (void)Module(x, -std::fabs(y));  // a divisor at or below 0 ends at once
   (void)Divide(x, -std::fabs(y));

@@ -143,13 +143,7 @@ void CheckPrimitives(const TextBuffer& a, const TextBuffer& b, char c) {
             "LinkingString appends");
   }
 
-  TextBuffer reversed = a;
-  ReverseString(reversed.bytes);
-  for (std::size_t i = 0; i < length; ++i) {
-    Require(reversed.bytes[i] == a.bytes[length - 1 - i], "ReverseString");
-  }
-  Require(std::memcmp(reversed.bytes + length, a.bytes + length, 100 - length) == 0,
-          "ReverseString writes nothing past the text");
+  CheckReversal(a, ReverseString, "ReverseString");
 }
 
 }  // namespace

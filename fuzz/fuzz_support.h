@@ -4,6 +4,7 @@
 #ifndef FUZZ_FUZZ_SUPPORT_H
 #define FUZZ_FUZZ_SUPPORT_H
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -17,6 +18,22 @@ inline void Require(bool condition, const char* what) {
     std::fprintf(stderr, "property failed: %s\n", what);
     std::abort();
   }
+}
+
+// The same for a property of the routine named `routine`: "property failed:
+// ReverseText writes nothing past the text".
+inline void Require(bool condition, const char* routine, const char* what) {
+  if (!condition) {
+    std::fprintf(stderr, "property failed: %s %s\n", routine, what);
+    std::abort();
+  }
+}
+
+// True when `actual` has the bits of `expected`: -0.0 is apart from 0.0, and
+// a NaN equals a NaN of the same bits.
+inline bool SameBits(double expected, double actual) {
+  return std::bit_cast<std::uint64_t>(expected) ==
+         std::bit_cast<std::uint64_t>(actual);
 }
 
 // A text buffer of 100 characters: the text's bytes (which may hold NULs),
@@ -65,6 +82,23 @@ inline bool SameAfter(const TextBuffer& before, const TextBuffer& after,
                       std::size_t old_length) {
   return std::memcmp(before.bytes + old_length + 1, after.bytes + old_length + 1,
                      sizeof before.bytes - old_length - 1) == 0;
+}
+
+// Reverses a copy of `text` with `reverse`, the routine named `name`, which
+// reverses a text in place: its characters must come in the opposite order,
+// and the terminator and every byte after it stay as they were.
+inline void CheckReversal(const TextBuffer& text, void (*reverse)(char*),
+                          const char* name) {
+  const std::size_t length = std::strlen(text.bytes);
+  TextBuffer reversed = text;
+  reverse(reversed.bytes);
+  for (std::size_t i = 0; i < length; ++i) {
+    Require(reversed.bytes[i] == text.bytes[length - 1 - i], name,
+            "reverses the text");
+  }
+  Require(std::memcmp(reversed.bytes + length, text.bytes + length,
+                      sizeof text.bytes - length) == 0,
+          name, "writes nothing past the text");
 }
 
 // Takes the next sizeof(T) bytes of input as a value of T (any bit pattern:

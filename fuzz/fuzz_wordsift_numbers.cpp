@@ -9,7 +9,6 @@
 // a helper shared with another routine, is compared with its defined loop
 // (wordsift_loops.h), bit for bit, on arguments whose loop runs within a
 // millisecond or so.
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -22,10 +21,6 @@
 #include "wordsift_loops.h"
 
 namespace {
-
-bool SameBits(double a, double b) {
-  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-}
 
 void CheckDigits(int n, int m, int d) {
   (void)DigitCount(&n);
@@ -124,8 +119,8 @@ void CheckArithmetic(int a, int b, double x, int e) {
   const int degree = e % 40;
   const std::int64_t budget = 4 * (1100 * 40 + 2000);
   if (exponent >= 0) {
-    Require(SameBits(IntegerPower(x, exponent),
-                     defined_loops::PowerByMultiplication(x, exponent)),
+    Require(SameBits(defined_loops::PowerByMultiplication(x, exponent),
+                     IntegerPower(x, exponent)),
             "IntegerPower equals its loop");
   }
   if (x != 0.0) {
@@ -133,10 +128,10 @@ void CheckArithmetic(int a, int b, double x, int e) {
         x > 0.0 && degree >= 2 ? defined_loops::NthRootToEndOrCycle(x, degree, budget)
                                : defined_loops::NthRoot(x, degree, budget);
     Require(root.steps != -1, "the root's loop ends or repeats within its budget");
-    Require(SameBits(NthRoot(x, degree), root.value), "NthRoot equals its loop");
-    Require(SameBits(IntegerPower(x, -degree),
-                     degree > 0 ? root.value
-                                : defined_loops::PowerByMultiplication(x, -degree)),
+    Require(SameBits(root.value, NthRoot(x, degree)), "NthRoot equals its loop");
+    Require(SameBits(degree > 0 ? root.value
+                                : defined_loops::PowerByMultiplication(x, -degree),
+                     IntegerPower(x, -degree)),
             "IntegerPower of a negative exponent is the root");
   }
   const double nan = NthRoot(std::nan(""), 2);

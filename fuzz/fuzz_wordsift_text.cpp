@@ -87,13 +87,7 @@ void CheckTextRoutines(const TextBuffer& a, const TextBuffer& b) {
                   defined_loops::OrderCheck(even.bytes, odd.bytes, false),
           "the order checks of the halves equal their loops");
 
-  TextBuffer reversed = a;
-  ReverseText(reversed.bytes);
-  for (std::size_t i = 0; i < length; ++i) {
-    Require(reversed.bytes[i] == a.bytes[length - 1 - i], "ReverseText");
-  }
-  Require(std::memcmp(reversed.bytes + length, a.bytes + length, 100 - length) == 0,
-          "ReverseText writes nothing past the text");
+  CheckReversal(a, ReverseText, "ReverseText");
 
   TextBuffer word;
   std::memset(word.bytes, kFiller, sizeof word.bytes);

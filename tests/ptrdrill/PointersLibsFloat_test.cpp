@@ -1,13 +1,13 @@
 #include <ptrdrill/PointersLibs.h>
 
 #include <algorithm>
-#include <bit>
 #include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -15,36 +15,23 @@
 #include <gtest/gtest.h>
 
 #include "case_names.h"
+#include "case_table.h"
 #include "ptrdrill_loops.h"
 #include "rounding_rule.h"
+#include "same_bits.h"
 
 namespace {
 
 using case_names::ByName;
-using case_names::Number;
+using case_names::Double;
+using case_table::RowsWhere;
+using case_table::Stated;
+using doubles::SameBits;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr float kFloatInf = std::numeric_limits<float>::infinity();
 constexpr float kFloatNaN = std::numeric_limits<float>::quiet_NaN();
-
-// A double with every digit that tells it apart and its bits: "0.5 (0x1p-1)".
-std::string Shown(double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.17g (%a)", value, value);
-  return text;
-}
-
-// Doubles compare by their bits: exactly, with -0.0 apart from 0.0 and a NaN
-// equal to itself.
-::testing::AssertionResult SameDouble(double actual, double expected) {
-  if (std::bit_cast<std::uint64_t>(actual) ==
-      std::bit_cast<std::uint64_t>(expected)) {
-    return ::testing::AssertionSuccess();
-  }
-  return ::testing::AssertionFailure()
-         << Shown(actual) << ", expected " << Shown(expected);
-}
 
 // ---------------------------------------------------------------------------
 // Power, GetRest, Sum
@@ -57,15 +44,15 @@ struct PowerCase {
 };
 
 void PrintTo(const PowerCase& c, std::ostream* out) {
-  *out << "Power(" << Shown(c.num) << ", " << c.pow << ") gives "
-       << Shown(c.expected);
+  *out << "Power(" << Double(c.num) << ", " << c.pow << ") gives "
+       << Double(c.expected);
 }
 
 class PowerTest : public ::testing::TestWithParam<PowerCase> {};
 
 TEST_P(PowerTest, MultipliesTheWidenedFloat) {
-  EXPECT_TRUE(SameDouble(Power(GetParam().num, GetParam().pow),
-                         GetParam().expected));
+  EXPECT_TRUE(SameBits(GetParam().expected,
+                       Power(GetParam().num, GetParam().pow)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -97,7 +84,7 @@ struct GetRestCase {
 };
 
 void PrintTo(const GetRestCase& c, std::ostream* out) {
-  *out << "GetRest(" << Shown(c.num) << ", " << c.count_digits << ") gives "
+  *out << "GetRest(" << Double(c.num) << ", " << c.count_digits << ") gives "
        << c.expected;
 }
 
@@ -145,80 +132,88 @@ INSTANTIATE_TEST_SUITE_P(
     ByName());
 
 TEST(SumTest, AddsInDoublePrecision) {
-  EXPECT_TRUE(SameDouble(Sum(0.1, 0.2), 0.30000000000000004));
-  EXPECT_TRUE(SameDouble(Sum(-0.0, -0.0), -0.0));
+  EXPECT_TRUE(SameBits(0.30000000000000004, Sum(0.1, 0.2)));
+  EXPECT_TRUE(SameBits(-0.0, Sum(-0.0, -0.0)));
 }
 
 // ---------------------------------------------------------------------------
-// Sqrt and PrimeNumber
+// Sqrt
+//
+// One table of cases, for the stated values here and for the defined loop
+// below.
 
 struct SqrtCase {
   const char* name;
   double number;
   short int root;
-  double expected;
+  std::optional<double> stated = {};  // none: the loop is the measure
 };
 
 void PrintTo(const SqrtCase& c, std::ostream* out) {
-  *out << "Sqrt(" << Shown(c.number) << ", " << c.root << ") gives "
-       << Shown(c.expected);
+  *out << "Sqrt(" << Double(c.number) << ", " << c.root << ")";
+  if (c.stated) {
+    *out << " gives " << Double(*c.stated);
+  }
 }
+
+const SqrtCase kSqrtCases[] = {
+    {"SquareRootOf4", 4, 2, 2.0},
+    {"CubeRootOf8", 8, 3, 2.0},
+    {"SquareRootOf16", 16, 2, 4.0},
+    {"SquareRootOf2", 2, 2, 1.4142135679721832},
+    {"SquareRootOf9", 9, 2, 3.000000089406967},
+    {"SquareRootOf25", 25, 2, 5.000000074505806},
+    {"SquareRootOf49", 49, 2, 6.999999947845936},
+    {"SquareRootOf1", 1, 2, 0.9999999701976776},
+    {"SquareRootOfAMillion", 1000000, 2, 999.9999892897904},
+    {"NotAPower", 7, 2},
+    {"Huge", 1e300, 5},
+    // The midpoint's power is number: min moves onto the root and the loop
+    // ends there, as for the square root of 4.
+    {"ExactCube", 27, 3},
+    // Ends before the first pass: Power(0, root) is number.
+    {"SquareRootOf0", 0, 2, 0.0},
+    {"MinusZero", -0.0, 2},
+    {"OneRootZero", 1, 0},
+    // Roots that the interval from 0 to number does not hold: the search runs
+    // to one of its ends.
+    {"Quarter", 0.25, 2, 0.2499999962747097},
+    {"Cube", 1e-6, 3},
+    {"Tiny", 1e-300, 2},
+    {"Subnormal", 0x1p-1070, 2},
+    {"RootZero", 4, 0, 3.9999999403953552},
+    {"RootOne", 4, 1, 3.9999998807907104},
+    {"RootOneOf1e30", 1e30, 1},
+    {"RootMinus2", 4, -2, 3.9999999403953552},
+    {"NegativeRoot", 10, -3},
+    {"NegativeCube", -8, 3, -7.9999998807907104},
+    {"Negative", -27, 3},
+    {"NegativeSquare", -4, 2, -7.006492321624085e-46},
+    // Not finite.
+    {"NaN", kNaN, 2, kNaN},
+    {"Infinity", kInf, 2, kInf},
+    {"MinusInfinity", -kInf, 3, -kInf},
+    {"InfinityRootMinus32768", kInf, -32768, kInf},
+    // min reaches the largest double below a point that narrows upward,
+    // where the power exceeds number: the midpoint rounds onto max for ever,
+    // and the search stops with min.
+    // Between FLT_MAX and the overflow to infinity.
+    {"AboveFloatMax", 0x1.fffffefffffffp+128, 1, 0x1.fffffefffffffp+127},
+    // In the float range: below 2^64, and between two floats near 2^23.
+    {"Below2To64", 0x1.fffffefffffffp+127, 2, 0x1.fffffefffffffp+63},
+    {"Near2To23", 0x1.00001f0001effp+46, 2, 0x1.00000efffffffp+23},
+};
 
 class SqrtTest : public ::testing::TestWithParam<SqrtCase> {};
 
 TEST_P(SqrtTest, EndsAtSinglePrecision) {
-  EXPECT_TRUE(
-      SameDouble(Sqrt(GetParam().number, GetParam().root), GetParam().expected));
+  const SqrtCase& c = GetParam();
+  EXPECT_TRUE(SameBits(*c.stated, Sqrt(c.number, c.root)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    InInterval, SqrtTest,
-    ::testing::Values(SqrtCase{"SquareRootOf4", 4, 2, 2.0},
-                      SqrtCase{"CubeRootOf8", 8, 3, 2.0},
-                      SqrtCase{"SquareRootOf16", 16, 2, 4.0},
-                      SqrtCase{"SquareRootOf2", 2, 2, 1.4142135679721832},
-                      SqrtCase{"SquareRootOf9", 9, 2, 3.000000089406967},
-                      SqrtCase{"SquareRootOf25", 25, 2, 5.000000074505806},
-                      SqrtCase{"SquareRootOf49", 49, 2, 6.999999947845936},
-                      SqrtCase{"SquareRootOf1", 1, 2, 0.9999999701976776},
-                      SqrtCase{"SquareRootOfAMillion", 1000000, 2,
-                               999.9999892897904},
-                      SqrtCase{"SquareRootOf0", 0, 2, 0.0}),
-    ByName());
-
-// Roots that the interval from 0 to number does not hold: the search runs to
-// one of its ends.
-INSTANTIATE_TEST_SUITE_P(
-    OutOfInterval, SqrtTest,
-    ::testing::Values(SqrtCase{"Quarter", 0.25, 2, 0.2499999962747097},
-                      SqrtCase{"RootZero", 4, 0, 3.9999999403953552},
-                      SqrtCase{"RootOne", 4, 1, 3.9999998807907104},
-                      SqrtCase{"RootMinus2", 4, -2, 3.9999999403953552},
-                      SqrtCase{"NegativeCube", -8, 3, -7.9999998807907104},
-                      SqrtCase{"NegativeSquare", -4, 2, -7.006492321624085e-46}),
-    ByName());
-
-INSTANTIATE_TEST_SUITE_P(
-    NotFinite, SqrtTest,
-    ::testing::Values(SqrtCase{"NaN", kNaN, 2, kNaN},
-                      SqrtCase{"Infinity", kInf, 2, kInf},
-                      SqrtCase{"MinusInfinity", -kInf, 3, -kInf},
-                      SqrtCase{"InfinityRootMinus32768", kInf, -32768, kInf}),
-    ByName());
-
-// min reaches the largest double below a point that narrows upward, where the
-// power exceeds number: the midpoint rounds onto max for ever, and the search
-// stops with min.
-INSTANTIATE_TEST_SUITE_P(
-    StuckOnMax, SqrtTest,
-    ::testing::Values(
-        // Between FLT_MAX and the overflow to infinity.
-        SqrtCase{"AboveFloatMax", 0x1.fffffefffffffp+128, 1,
-                 0x1.fffffefffffffp+127},
-        // In the float range: below 2^64, and between two floats near 2^23.
-        SqrtCase{"Below2To64", 0x1.fffffefffffffp+127, 2, 0x1.fffffefffffffp+63},
-        SqrtCase{"Near2To23", 0x1.00001f0001effp+46, 2, 0x1.00000efffffffp+23}),
-    ByName());
+INSTANTIATE_TEST_SUITE_P(Roots, SqrtTest,
+                         ::testing::ValuesIn(RowsWhere(kSqrtCases, Stated())),
+                         ByName());
 
 struct SqrtEndsCase {
   const char* name;
@@ -227,7 +222,7 @@ struct SqrtEndsCase {
 };
 
 void PrintTo(const SqrtEndsCase& c, std::ostream* out) {
-  *out << "Sqrt(" << Shown(c.number) << ", " << c.root << ")";
+  *out << "Sqrt(" << Double(c.number) << ", " << c.root << ")";
 }
 
 class SqrtEndsTest : public ::testing::TestWithParam<SqrtEndsCase> {};
@@ -236,9 +231,9 @@ TEST_P(SqrtEndsTest, EndsInsideTheInterval) {
   const double number = GetParam().number;
   const double result = Sqrt(number, GetParam().root);
   if (number >= 0) {
-    EXPECT_TRUE(result >= 0.0 && result <= number) << Shown(result);
+    EXPECT_TRUE(result >= 0.0 && result <= number) << Double(result);
   } else {
-    EXPECT_TRUE(result <= 0.0 && result >= number) << Shown(result);
+    EXPECT_TRUE(result <= 0.0 && result >= number) << Double(result);
   }
 }
 
@@ -262,260 +257,320 @@ INSTANTIATE_TEST_SUITE_P(
                       SqrtEndsCase{"HalfRootMinus32768", 0.5, -32768}),
     ByName());
 
-struct PrimeCase {
-  int number;
-  short unsigned int answer;
-};
-
-void PrintTo(const PrimeCase& c, std::ostream* out) {
-  *out << "PrimeNumber(" << c.number << ") gives " << c.answer;
-}
-
-class PrimeNumberTest : public ::testing::TestWithParam<PrimeCase> {};
-
-TEST_P(PrimeNumberTest, TriesEveryCounterBelowTheBound) {
-  EXPECT_EQ(PrimeNumber(GetParam().number), GetParam().answer);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PrimeNumberTest,
-    ::testing::Values(
-        PrimeCase{-5, 1}, PrimeCase{0, 1}, PrimeCase{1, 1}, PrimeCase{2, 1},
-        PrimeCase{3, 1}, PrimeCase{4, 0}, PrimeCase{9, 0}, PrimeCase{25, 0},
-        PrimeCase{97, 1}, PrimeCase{1000001, 0},
-        // Sqrt comes back just short of 7 and of 13: neither is tried.
-        PrimeCase{49, 1}, PrimeCase{169, 1},
-        // 32767 squared still has a positive bound; one more and the bound
-        // cut to 16 bits is negative.
-        PrimeCase{1073676289, 0}, PrimeCase{1073676290, 1},
-        PrimeCase{2147483646, 1}, PrimeCase{INT_MIN, 1}),
-    [](const ::testing::TestParamInfo<PrimeCase>& info) {
-      return Number(info.param.number);
-    });
-
 // ---------------------------------------------------------------------------
-// Module, Divide, Multiplication
+// Module and Divide
+//
+// One table of cases, for the stated values here and for the defined loops
+// and the rounding rule below.
 
 struct SubtractionCase {
   const char* name;
   double number;
   double div;
-  double module;
-  double divide;
+  std::optional<double> module = {};  // the stated results, where there are
+  std::optional<double> divide = {};
 };
 
 void PrintTo(const SubtractionCase& c, std::ostream* out) {
-  *out << "(" << Shown(c.number) << ", " << Shown(c.div) << "): Module gives "
-       << Shown(c.module) << ", Divide gives " << Shown(c.divide);
+  *out << "(" << Double(c.number) << ", " << Double(c.div) << ")";
+  if (c.module) {
+    *out << ": Module gives " << Double(*c.module);
+  }
+  if (c.divide) {
+    *out << ", Divide gives " << Double(*c.divide);
+  }
 }
+
+const SubtractionCase kSubtractionCases[] = {
+    {"ExactMultiple", 6, 3, 3, 2},
+    {"ExactMultipleOf2p5", 7.5, 2.5, 2.5, 3},
+    {"WithARest", 7, 3, 1, 2},
+    {"BelowDiv", 2, 3, 2, 0},
+    {"Negative", -1, 3, -1, 0},
+    {"EqualToDiv", 3, 3, 3, 1},
+    {"EightByOne", 8, 1, 1, 8},
+    {"NineByOne", 9, 1, 1, 9},
+    {"TenthsRound", 0.3, 0.1, 0.09999999999999998, 2},
+    // Every subtraction of 0.1 rounds, through ten binades.
+    {"TenthsFromAThousand", 1000, 0.1},
+    {"SevenTenths", 100.7, 0.7},
+    // div/ulp has a fraction of exactly 1/2 in [1, 2): every step is a tie,
+    // taken to the even neighbour; from an odd and an even start.
+    {"TieFromEven", 1.75, 0x1p-19 + 0x1p-53},
+    {"TieFromOdd", 1.75 + 0x1p-52, 0x1p-19 + 0x1p-53},
+    // Just above and at a power of two, and a divisor of half of it.
+    {"AcrossABinade", 0x1p20 + 3, 0.75},
+    {"FromAPowerOfTwo", 0x1p20, 0.75},
+    {"HalfThePower", 0x1p20, 0x1p19},
+    // Subnormal values: steps of a subnormal divisor, and a normal value
+    // walked down into the subnormals.
+    {"Subnormal", 0x1p-1060, 0x1.8p-1072},
+    {"IntoSubnormals", 0x1.0000000001p-1021, 0x1p-1041},
+    {"ZeroLeftOver", 0x1p-1070, 0x1p-1074},
+    // A number below div, negative, zero, and div equal to number.
+    {"Below", 0.5, 0.75},
+    {"NegativeByAHalf", -2, 0.5},
+    {"Zero", 0.0, 1.0},
+    {"Equal", 0.75, 0.75},
+    {"LargestFinite", DBL_MAX, DBL_MAX / 3},
+    // Loops of 10^15 steps and more. Every step of the first is exact.
+    {"OnesFrom1e15", 1e15, 1, 1, 1e15},
+    {"TenthsFrom1e15", 1e15, 0.1},
+    {"TwoHundredsFrom2To60", 0x1p60, 200},
+    // From 2^55, 1 + 2^52 steps of 4 reach 2^54 (3 rounds to 4), then 2^51
+    // of 4 reach 2^53 (3/2 units is a tie, and 2 keeps the mantissa even),
+    // then exact steps of 3 leave 2 (2^53 is 2 modulo 3). The count passes
+    // 2^53 on the way and stays there.
+    {"Thirds", 0x1p55, 3, 2, 0x1p53},
+    {"TwoTo53ByOne", 0x1p53, 1, {}, 0x1p53},
+    {"TwoTo53Plus2ByOne", 0x1p53 + 2, 1, {}, 0x1p53},
+    {"TwoTo53Minus1ByOne", 0x1p53 - 1, 1, {}, 0x1p53 - 1},
+    {"Sevenths", 1e300, 1e300 / 7 / 0x1p50},
+    {"FarIntoSubnormals", 0x1p-1000, 0x1.8p-1053},
+    {"DblMaxBy2To972", DBL_MAX, 0x1p972},
+    // A div not greater than 0 returns at once; a subtraction that would not
+    // change the value ends the loop.
+    {"DivZero", 5, 0, 5, 0},
+    {"DivNegative", 5, -1, 5, 0},
+    {"BothNegative", -5, -1, -5, 0},
+    {"DivNaN", 5, kNaN, 5, 0},
+    {"NumberNaN", kNaN, 1, kNaN, 0},
+    {"NoProgress", 1e20, 1, 1e20, 0},
+    {"NoProgressTinyDiv", 1e300, 1e-300, 1e300, 0},
+    {"NumberInfinite", kInf, 1, kInf, 0},
+    {"DivInfinite", 5, kInf, 5, 0},
+    // inf - inf is NaN: one step, then the test fails.
+    {"BothInfinite", kInf, kInf, kInf, 1},
+    // 2^53 + 4 - 1 is a tie that rounds back to 2^53 + 4; from 2^53 + 6 the
+    // first tie goes down to it.
+    {"TieRoundsBack", 0x1p53 + 4, 1, 0x1p53 + 4, 0},
+    {"TieRoundsDown", 0x1p53 + 6, 1, 0x1p53 + 4, 1},
+};
 
 class SubtractionTest : public ::testing::TestWithParam<SubtractionCase> {};
 
 TEST_P(SubtractionTest, ModuleIsStrictDivideNot) {
-  EXPECT_TRUE(SameDouble(Module(GetParam().number, GetParam().div),
-                         GetParam().module));
-  EXPECT_TRUE(SameDouble(Divide(GetParam().number, GetParam().div),
-                         GetParam().divide));
+  const SubtractionCase& c = GetParam();
+  if (c.module) {
+    EXPECT_TRUE(SameBits(*c.module, Module(c.number, c.div)));
+  }
+  if (c.divide) {
+    EXPECT_TRUE(SameBits(*c.divide, Divide(c.number, c.div)));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    InContract, SubtractionTest,
-    ::testing::Values(SubtractionCase{"ExactMultiple", 6, 3, 3, 2},
-                      SubtractionCase{"ExactMultipleOf2p5", 7.5, 2.5, 2.5, 3},
-                      SubtractionCase{"WithARest", 7, 3, 1, 2},
-                      SubtractionCase{"BelowDiv", 2, 3, 2, 0},
-                      SubtractionCase{"Negative", -1, 3, -1, 0},
-                      SubtractionCase{"EqualToDiv", 3, 3, 3, 1},
-                      SubtractionCase{"EightByOne", 8, 1, 1, 8},
-                      SubtractionCase{"NineByOne", 9, 1, 1, 9},
-                      SubtractionCase{"TenthsRound", 0.3, 0.1, 0.09999999999999998,
-                                      2}),
+    Rows, SubtractionTest,
+    ::testing::ValuesIn(RowsWhere(kSubtractionCases,
+                                  [](const SubtractionCase& c) {
+                                    return c.module || c.divide;
+                                  })),
     ByName());
-
-// A div not greater than 0 returns at once; a subtraction that would not
-// change the value ends the loop.
-INSTANTIATE_TEST_SUITE_P(
-    OutOfContract, SubtractionTest,
-    ::testing::Values(SubtractionCase{"DivZero", 5, 0, 5, 0},
-                      SubtractionCase{"DivNegative", 5, -1, 5, 0},
-                      SubtractionCase{"BothNegative", -5, -1, -5, 0},
-                      SubtractionCase{"DivNaN", 5, kNaN, 5, 0},
-                      SubtractionCase{"NumberNaN", kNaN, 1, kNaN, 0},
-                      SubtractionCase{"NoProgress", 1e20, 1, 1e20, 0},
-                      SubtractionCase{"NoProgressTinyDiv", 1e300, 1e-300, 1e300, 0},
-                      SubtractionCase{"NumberInfinite", kInf, 1, kInf, 0},
-                      SubtractionCase{"DivInfinite", 5, kInf, 5, 0},
-                      // inf - inf is NaN: one step, then the test fails.
-                      SubtractionCase{"BothInfinite", kInf, kInf, kInf, 1},
-                      // 2^53 + 4 - 1 is a tie that rounds back to 2^53 + 4;
-                      // from 2^53 + 6 the first tie goes down to it.
-                      SubtractionCase{"TieRoundsBack", 0x1p53 + 4, 1, 0x1p53 + 4, 0},
-                      SubtractionCase{"TieRoundsDown", 0x1p53 + 6, 1, 0x1p53 + 4, 1}),
-    ByName());
-
-struct MultiplicationCase {
-  short int number1;
-  short int multiply;
-  int expected;
-};
-
-void PrintTo(const MultiplicationCase& c, std::ostream* out) {
-  *out << "Multiplication(" << c.number1 << ", " << c.multiply << ") gives "
-       << c.expected;
-}
-
-class MultiplicationTest : public ::testing::TestWithParam<MultiplicationCase> {};
-
-TEST_P(MultiplicationTest, AddsWhilePositive) {
-  EXPECT_EQ(Multiplication(GetParam().number1, GetParam().multiply),
-            GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MultiplicationTest,
-    ::testing::Values(MultiplicationCase{7, 3, 21}, MultiplicationCase{-7, 3, -21},
-                      MultiplicationCase{7, 0, 0}, MultiplicationCase{7, -3, 0},
-                      MultiplicationCase{0, 5, 0},
-                      MultiplicationCase{32767, 32767, 1073676289},
-                      MultiplicationCase{-32768, 32767, -1073709056}),
-    [](const ::testing::TestParamInfo<MultiplicationCase>& info) {
-      return Number(info.param.number1) + "Times" + Number(info.param.multiply);
-    });
 
 // ---------------------------------------------------------------------------
 // GetDenominator and GetCounter
+//
+// One table of cases, for the stated values here and for the defined loop
+// below.
 
-struct FractionCase {
-  const char* name;
-  double number;
+// What the search finds: the copies added (GetDenominator) and their sum
+// (GetCounter).
+struct Found {
   int denominator;
   short int counter;
 };
 
+struct FractionCase {
+  const char* name;
+  double number;
+  std::optional<Found> stated = {};  // none: the loop is the measure
+};
+
 void PrintTo(const FractionCase& c, std::ostream* out) {
-  *out << Shown(c.number) << ": GetDenominator gives " << c.denominator
-       << ", GetCounter gives " << c.counter;
+  *out << Double(c.number);
+  if (c.stated) {
+    *out << ": GetDenominator gives " << c.stated->denominator
+         << ", GetCounter gives " << c.stated->counter;
+  }
 }
+
+const FractionCase kFractionCases[] = {
+    {"Half", 0.5, Found{2, 1}},
+    {"ThreeQuarters", 0.75, Found{4, 3}},
+    {"Third", 1.0 / 3, Found{3, 1}},
+    {"Fifth", 0.2, Found{5, 1}},
+    // Ten copies of 0.1 give 0.9999999999999999, twenty give
+    // 2.0000000000000004.
+    {"Tenth", 0.1, Found{20, 2}},
+    {"ThreeTenths", 0.3, Found{30, 9}},
+    {"Seventh", 1.0 / 7, Found{35, 5}},
+    {"OnePointOne", 1.1, Found{20, 22}},
+    {"TwoAndAHalf", 2.5, Found{2, 5}},
+    {"MinusHalf", -0.5, Found{2, -1}},
+    {"Zero", 0.0, Found{1, 0}},
+    {"MinusZero", -0.0, Found{1, 0}},
+    {"Seven", 7, Found{1, 7}},
+    {"MinusThree", -3, Found{1, -3}},
+    {"Top", 32767, Found{1, 32767}},
+    {"Bottom", -32768, Found{1, -32768}},
+    // Whole at single precision: a sum just beyond a whole number, away from
+    // zero, narrows back onto it; a sum just short of one never holds, and
+    // runs out of the 16-bit range.
+    {"JustAboveTop", 32767.0005, Found{1, 32767}},
+    {"JustBelowBottom", -32768.001, Found{1, -32768}},
+    {"NarrowsToZero", 1e-300, Found{1, 0}},
+    {"JustShortOfOne", 0.9999999999, Found{32768, 32767}},
+    // The search stops at the first sum narrowed beyond the 16-bit range; the
+    // sum reached is truncated with saturation and cut to 16 bits.
+    {"SecondSumPastTop", 20000.5, Found{2, -25535}},  // 40001
+    {"HalfPastTop", 16383.75, Found{2, 32767}},       // 32767.5
+    {"HalfPastBottom", -16384.25, Found{2, -32768}},
+    {"AboveTop", 32768, Found{1, -32768}},
+    {"BelowBottom", -32769, Found{1, 32767}},
+    {"Huge", 1e300, Found{1, -1}},
+    {"MinusHuge", -1e300, Found{1, 0}},
+    {"Infinity", kInf, Found{1, -1}},
+    {"MinusInfinity", -kInf, Found{1, 0}},
+    {"NaN", kNaN, Found{1, 0}},
+    // 2^31 saturates to INT_MAX, whose low 16 bits are -1.
+    {"TwoTo31", 0x1p31, Found{1, -1}},
+    // Each sum lies just short of a whole number, toward zero, and narrows
+    // onto it; the 32769th narrows to -32769, past the range.
+    {"JustShortOfMinusOne", -0x1.ffffffffffffap-1, Found{32769, -32768}},
+    // Searches too long for the loop here; each value was checked once
+    // against it (up to 2^32 + 1 additions). The count wraps modulo 2^32, as
+    // the loop's int count does.
+    {"Billionth", 1e-9, Found{1000000008, 1}},
+    {"MinusBillionth", -1e-9, Found{1000000008, -1}},
+    // Exact sums of 3 * 2^-32: the first at least 1 is 1 + 2^-31, whole.
+    {"ThreeTimesTwoToMinus32", 0x1.8p-31, Found{1431655766, 1}},
+    // 2^31 copies make exactly 1: the count wraps to INT_MIN.
+    {"TwoToMinus31", 0x1p-31, Found{INT_MIN, 1}},
+    {"MinusTwoToMinus31", -0x1p-31, Found{INT_MIN, -1}},
+    {"JustAboveTwoToMinus31", 0x1.00000002p-31, Found{INT_MIN, 1}},
+    // 2863311531 copies: 1 + 2^-32, past 2^31.
+    {"ThreeTimesTwoToMinus33", 0x1.8p-32, Found{-1431655765, 1}},
+    {"MinusThreeTimesTwoToMinus33", -0x1.8p-32, Found{-1431655765, -1}},
+    // 2^32 copies wrap to 0, 2^32 + 1 to 1.
+    {"TwoToMinus32", 0x1p-32, Found{0, 1}},
+    {"UnitAboveTwoToMinus32", 0x1.0000000000001p-32, Found{0, 1}},
+    {"UnitBelowTwoToMinus32", 0x1.fffffffffffffp-33, Found{1, 1}},
+    // The sums stop growing below 1, so the loop never ends: the search gives
+    // INT_MAX and a sum below 1. At 2^-54 every step from 1/2 on is a tie
+    // that keeps the even sum; 1e-30 stops near 2^-47.
+    {"TwoToMinus54", 0x1p-54, Found{INT_MAX, 0}},
+    {"MinusTwoToMinus54", -0x1p-54, Found{INT_MAX, 0}},
+    {"TenToMinus30", 1e-30, Found{INT_MAX, 0}},
+    {"UnitAboveSmallestFloat", 0x1.0000000000001p-149, Found{INT_MAX, 0}},
+    {"AboveHalfTheSmallestFloat", 0x1.0000000000001p-150, Found{INT_MAX, 0}},
+    // The narrowing's tie rule at whole numbers and the sums that just miss.
+    // 1 + 2^-24 is halfway between the floats 1 and 1 + 2^-23 and narrows to
+    // the even one, 1: whole. A double unit more is not.
+    {"TieAboveOne", 1 + 0x1p-24},
+    {"PastTheTie", 1 + 0x1p-24 + 0x1p-52},
+    {"BeforeTheTie", 1 + 0x1p-24 - 0x1p-52},
+    {"NegativeTie", -(1 + 0x1p-24)},
+    // Just short of a whole number, toward zero: truncation gives the next
+    // one toward zero.
+    {"ShortOfTwo", 2 - 0x1p-52},
+    {"NarrowsOntoTwo", 2 - 0x1p-25},
+    // Bits 29 to 36 all 1 (a sum just short of 3 in single precision).
+    {"KeptBitsAllOnes", 3 - 0x1p-23},
+    {"KeptBitsAllOnesAndMore", 3 - 0x1p-23 + 0x1p-30},
+    // Beside the range's ends.
+    {"TopTie", 32767 + 0x1p-10},
+    {"BottomTie", -32768 - 0x1p-9},
+    {"BelowTopHalf", 16383.5},
+    // Sums that narrow to 0 are whole; the smallest float is not 0.
+    {"HalfTheSmallestFloat", 0x1p-150},
+    {"BelowHalfTheSmallestFloat", -0x1.fffffffffffffp-151},
+    {"Seventeenths", 1.0 / 17},
+    {"NegativeThirds", -1.0 / 3},
+    // Sums that pass many binades below 1 before they can be whole.
+    {"Millionth", 1e-6},
+    {"NegativeMillionth", -1e-6},
+    // Exact sums: the 2^20th is 1.
+    {"PowerOfTwo", 0x1p-20},
+    // Every step from 2^-19 on is a tie between two multiples of the unit,
+    // taken to the even one.
+    {"Ties", 0x1p-20 + 0x1p-72},
+    {"TiesFromOdd", 0x1p-20 + 0x1p-72 + 0x1p-73},
+    // Larger than 2^-24: the first sum past 1 misses the narrowing's reach,
+    // and the search goes on above 1.
+    // A unit or two off 2^-20 and 2^-16 (ties in some binades, the 2^20th
+    // sum within units of 1): a sum that is a unit off reaches 1 one copy
+    // early or late.
+    {"UnitBelowPowerOfTwo", 0x1.fffffffffffffp-21},
+    {"TwoUnitsBelowPowerOfTwo", 0x1.ffffffffffffep-21},
+    {"UnitAbovePowerOfTwo", 0x1.0000000000001p-20},
+    {"UnitBelowSixteenth", -0x1.fffffffffffffp-17},
+    {"ThirdOfPowerOfTwo", 0x1.5555555555555p-18},
+    // Every step in [1/2, 1) is a tie, and the sums enter that binade on an
+    // odd multiple of its unit: the first step there adds one unit more than
+    // the others. The sums reach 1 within 2^-37 of it.
+    {"TiesEnteredOnAnOddUnit", 0x1.000120018p-21},
+    {"PastOne", 1.1e-7},
+    // Each side of 2^-10, where the counting by binades begins.
+    {"BelowTwoToMinus10", 0x1.fffffffffffffp-11},
+    {"TwoToMinus10", 0x1p-10},
+    {"JustBelowOne", 1 - 0x1p-53},
+    // The whole window's ends, where the first whole sum of a binade's
+    // progression is found by its fraction: 4096 copies of (w + d) / 4096
+    // make exactly w + d, no earlier sum is whole, and d is 0 (exactly
+    // whole), half a float unit (the tie, still whole), a double unit past it
+    // (not whole: the search goes on), or a double unit short of w (not whole
+    // either), at 1, 3 and the top of the range, both signs.
+    {"ThreeExactly", 0x1.8p-11},
+    {"MinusThreeExactly", -0x1.8p-11},
+    {"TieOfThree", 0x1.800001p-11},
+    {"MinusTieOfThree", -0x1.800001p-11},
+    {"PastTheTieOfThree", 0x1.8000010000001p-11},
+    {"MinusPastTheTieOfThree", -0x1.8000010000001p-11},
+    {"UnitShortOfThree", 0x1.7ffffffffffffp-11},
+    {"MinusUnitShortOfThree", -0x1.7ffffffffffffp-11},
+    {"TieOfOne", 0x1.000001p-12},
+    {"UnitBelowTheTieOfOne", 0x1.000000fffffffp-12},
+    // 16,781,311 copies: no sum is whole until 4097.
+    {"PastTheTieOfOne", 0x1.0000010000001p-12},
+    {"MinusPastTheTieOfOne", -0x1.0000010000001p-12},
+    {"UnitShortOf255", 0x1.fdfffffffffffp-5},
+    // 32767 and its tie are whole; a unit past the tie a positive sum is
+    // beyond the range, a negative one goes on.
+    {"TieOfTheTop", 0x1.fffc01p+2},
+    {"MinusTieOfTheTop", -0x1.fffc01p+2},
+    {"PastTheTieOfTheTop", 0x1.fffc010000001p+2},
+    {"MinusPastTheTieOfTheTop", -0x1.fffc010000001p+2},
+    // 8,388,353 copies of a unit short of 2^-8: no sum is whole, and the 256
+    // from 32767 + 2^-10 to 32768 all lie beyond the range; the search stops
+    // at the first of them.
+    {"BeyondTheTopInOneBinade", 0x1.ffffffffffffep-9},
+    {"MinusUnitShortOfTwoToMinus8", -0x1.ffffffffffffep-9},
+};
 
 class FractionTest : public ::testing::TestWithParam<FractionCase> {};
 
 TEST_P(FractionTest, AddsUntilTheSumIsWhole) {
-  EXPECT_EQ(GetDenominator(GetParam().number), GetParam().denominator);
-  EXPECT_EQ(GetCounter(GetParam().number), GetParam().counter);
+  const FractionCase& c = GetParam();
+  EXPECT_EQ(GetDenominator(c.number), c.stated->denominator);
+  EXPECT_EQ(GetCounter(c.number), c.stated->counter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fractions, FractionTest,
-    ::testing::Values(
-        FractionCase{"Half", 0.5, 2, 1}, FractionCase{"ThreeQuarters", 0.75, 4, 3},
-        FractionCase{"Third", 1.0 / 3, 3, 1}, FractionCase{"Fifth", 0.2, 5, 1},
-        // Ten copies of 0.1 give 0.9999999999999999, twenty give
-        // 2.0000000000000004.
-        FractionCase{"Tenth", 0.1, 20, 2},
-        FractionCase{"ThreeTenths", 0.3, 30, 9},
-        FractionCase{"Seventh", 1.0 / 7, 35, 5},
-        FractionCase{"OnePointOne", 1.1, 20, 22},
-        FractionCase{"TwoAndAHalf", 2.5, 2, 5},
-        FractionCase{"MinusHalf", -0.5, 2, -1}, FractionCase{"Zero", 0.0, 1, 0},
-        FractionCase{"MinusZero", -0.0, 1, 0}, FractionCase{"Seven", 7, 1, 7},
-        FractionCase{"MinusThree", -3, 1, -3}, FractionCase{"Top", 32767, 1, 32767},
-        FractionCase{"Bottom", -32768, 1, -32768}),
-    ByName());
-
-// Whole at single precision: a sum just beyond a whole number, away from
-// zero, narrows back onto it; a sum just short of one never holds, and runs
-// out of the 16-bit range.
-INSTANTIATE_TEST_SUITE_P(
-    Narrowing, FractionTest,
-    ::testing::Values(FractionCase{"JustAboveTop", 32767.0005, 1, 32767},
-                      FractionCase{"JustBelowBottom", -32768.001, 1, -32768},
-                      FractionCase{"NarrowsToZero", 1e-300, 1, 0},
-                      FractionCase{"JustShortOfOne", 0.9999999999, 32768, 32767}),
-    ByName());
-
-// The search stops at the first sum narrowed beyond the 16-bit range; the
-// sum reached is truncated with saturation and cut to 16 bits.
-INSTANTIATE_TEST_SUITE_P(
-    NoWholeSum, FractionTest,
-    ::testing::Values(FractionCase{"SecondSumPastTop", 20000.5, 2, -25535},  // 40001
-                      FractionCase{"HalfPastTop", 16383.75, 2, 32767},  // 32767.5
-                      FractionCase{"HalfPastBottom", -16384.25, 2, -32768},
-                      FractionCase{"AboveTop", 32768, 1, -32768},
-                      FractionCase{"BelowBottom", -32769, 1, 32767},
-                      FractionCase{"Huge", 1e300, 1, -1},
-                      FractionCase{"MinusHuge", -1e300, 1, 0},
-                      FractionCase{"Infinity", kInf, 1, -1},
-                      FractionCase{"MinusInfinity", -kInf, 1, 0},
-                      FractionCase{"NaN", kNaN, 1, 0},
-                      // 2^31 saturates to INT_MAX, whose low 16 bits are -1.
-                      FractionCase{"TwoTo31", 0x1p31, 1, -1},
-                      // Each sum lies just short of a whole number, toward
-                      // zero, and narrows onto it; the 32769th narrows to
-                      // -32769, past the range.
-                      FractionCase{"JustShortOfMinusOne", -0x1.ffffffffffffap-1,
-                                   32769, -32768}),
-    ByName());
+INSTANTIATE_TEST_SUITE_P(Numbers, FractionTest,
+                         ::testing::ValuesIn(RowsWhere(kFractionCases,
+                                                       Stated())),
+                         ByName());
 
 // ---------------------------------------------------------------------------
-// The defined loops, against the values they are defined to give: what makes
-// them fit to judge the library's faster forms below.
+// The defined loops run as long as they are defined to: without end where a
+// subtraction no longer changes the value or no sum is whole, and one pass
+// per halving for the bisection.
+// Below, on every row of the tables above that they are run on, they also
+// give the stated values: what makes them fit to judge the library's faster
+// forms.
 
-TEST(DefinedLoopsTest, GiveTheStatedValues) {
-  using namespace defined_loops;
-  // The bisection's powers come from the library's Power, a plain loop.
-  EXPECT_TRUE(SameDouble(::Power(0.1F, 2), 0.010000000298023226));
-  EXPECT_TRUE(SameDouble(::Power(1.5F, -3), 0.2962962962962963));
-
-  const struct {
-    double number, div, module, divide;
-  } subtractions[] = {{6, 3, 3, 2},     {7.5, 2.5, 2.5, 3},
-                      {7, 3, 1, 2},     {2, 3, 2, 0},
-                      {-1, 3, -1, 0},   {0.3, 0.1, 0.09999999999999998, 2}};
-  for (const auto& c : subtractions) {
-    const Outcome module = defined_loops::Module(c.number, c.div, 100);
-    const Outcome divide = defined_loops::Divide(c.number, c.div, 100);
-    EXPECT_TRUE(module.finished && SameDouble(module.value, c.module)) << c.number;
-    EXPECT_TRUE(divide.finished && SameDouble(divide.value, c.divide)) << c.number;
-  }
+TEST(DefinedLoopsTest, RunAsLongAsDefined) {
   EXPECT_FALSE(defined_loops::Module(1e20, 1, 1000).finished);  // 1e20 - 1 is 1e20
-
-  const struct {
-    double number;
-    std::int64_t denominator;
-    short int counter;
-  } fractions[] = {{0.5, 2, 1},     {0.75, 4, 3},    {1.0 / 3, 3, 1},
-                   {0.2, 5, 1},     {0.1, 20, 2},    {0.3, 30, 9},
-                   {1.0 / 7, 35, 5}, {1.1, 20, 22},  {2.5, 2, 5},
-                   {-0.5, 2, -1},   {0.0, 1, 0},     {7, 1, 7}};
-  for (const auto& c : fractions) {
-    const Fraction fraction = AddUntilWhole(c.number, 100);
-    EXPECT_TRUE(fraction.finished) << c.number;
-    EXPECT_EQ(fraction.denominator, c.denominator) << c.number;
-    EXPECT_EQ(Counter(fraction), c.counter) << c.number;
-  }
-  EXPECT_FALSE(AddUntilWhole(20000.5, 1000).finished);  // 40001 is not whole
-
-  const struct {
-    double number;
-    short int root;
-    double expected;
-  } roots[] = {{4, 2, 2.0},
-               {8, 3, 2.0},
-               {2, 2, 1.4142135679721832},
-               {9, 2, 3.000000089406967},
-               {49, 2, 6.999999947845936},
-               {1, 2, 0.9999999701976776},
-               {0, 2, 0.0},
-               {0.25, 2, 0.2499999962747097},
-               {4, 0, 3.9999999403953552},
-               {4, 1, 3.9999998807907104},
-               {4, -2, 3.9999999403953552},
-               {-8, 3, -7.9999998807907104},
-               {-4, 2, -7.006492321624085e-46}};
-  for (const auto& c : roots) {
-    const Outcome root = defined_loops::Sqrt(c.number, c.root, 10000);
-    EXPECT_TRUE(root.finished && SameDouble(root.value, c.expected)) << c.number;
-  }
+  EXPECT_FALSE(defined_loops::AddUntilWhole(20000.5, 1000).finished);  // 40001 is not whole
   // One pass per halving: 26 for Sqrt(2, 2), 34 for Sqrt(1000000, 2).
   EXPECT_TRUE(defined_loops::Sqrt(2, 2, 26).finished);
   EXPECT_FALSE(defined_loops::Sqrt(2, 2, 25).finished);
@@ -526,7 +581,8 @@ TEST(DefinedLoopsTest, GiveTheStatedValues) {
 // ---------------------------------------------------------------------------
 // The library against the defined loops, bit for bit
 
-// Enough for every row below; a sweep only draws arguments well inside it.
+// Enough for the subtractions of every row the loops are run on below; a
+// sweep only draws arguments well inside it.
 constexpr std::int64_t kBudget = std::int64_t{1} << 22;
 
 // "(number, div)" for a failure message.
@@ -546,11 +602,11 @@ std::string Arguments(double number, double div) {
     return ::testing::AssertionFailure()
            << Arguments(number, div) << ": the loop did not end in its budget";
   }
-  ::testing::AssertionResult same_module = SameDouble(Module(number, div), module.value);
+  ::testing::AssertionResult same_module = SameBits(module.value, Module(number, div));
   if (!same_module) {
     return same_module << " (Module" << Arguments(number, div) << ")";
   }
-  ::testing::AssertionResult same_divide = SameDouble(Divide(number, div), divide.value);
+  ::testing::AssertionResult same_divide = SameBits(divide.value, Divide(number, div));
   if (!same_divide) {
     return same_divide << " (Divide" << Arguments(number, div) << ")";
   }
@@ -572,13 +628,13 @@ std::string Arguments(double number, double div) {
     const float narrowed = static_cast<float>(loop.sum);
     if (loop.finished || (narrowed >= -32768.0F && narrowed <= 32767.0F)) {
       return ::testing::AssertionFailure()
-             << Shown(number) << ": GetDenominator " << denominator
+             << Double(number) << ": GetDenominator " << denominator
              << " stops where the loop goes on";
     }
   }
   if (denominator != loop.denominator || counter != defined_loops::Counter(loop)) {
     return ::testing::AssertionFailure()
-           << Shown(number) << ": GetDenominator " << denominator
+           << Double(number) << ": GetDenominator " << denominator
            << ", GetCounter " << counter << "; the loop gives "
            << loop.denominator << " and "
            << defined_loops::Counter(loop);
@@ -586,16 +642,20 @@ std::string Arguments(double number, double div) {
   return ::testing::AssertionSuccess();
 }
 
+// Passes of the bisection: enough for every search that ends.
+constexpr std::int64_t kSqrtPasses = 5000;
+
 // Sqrt(number, root) against the loop; a failure names the arguments.
 ::testing::AssertionResult SqrtAsLoop(double number, short int root) {
-  const defined_loops::Outcome loop = defined_loops::Sqrt(number, root, 5000);
+  const defined_loops::Outcome loop =
+      defined_loops::Sqrt(number, root, kSqrtPasses);
   if (!loop.finished) {
     return ::testing::AssertionFailure()
-           << "Sqrt(" << Shown(number) << ", " << root
+           << "Sqrt(" << Double(number) << ", " << root
            << "): the loop did not end in its budget";
   }
-  return SameDouble(Sqrt(number, root), loop.value)
-         << " (Sqrt(" << Shown(number) << ", " << root << "))";
+  return SameBits(loop.value, Sqrt(number, root))
+         << " (Sqrt(" << Double(number) << ", " << root << "))";
 }
 
 // Quotients 1 to 20, whole, with a rest and just short of whole, by exact,
@@ -617,46 +677,41 @@ INSTANTIATE_TEST_SUITE_P(OneToTwenty, SubtractionQuotientTest,
                            return "Quotient" + std::to_string(info.param);
                          });
 
-struct PairCase {
-  const char* name;
-  double number;
-  double div;
+// Module and Divide are defined where div is greater than 0 and every
+// subtraction changes the value: a finite div more than half the spacing of
+// the doubles just below a finite number (at exactly half, a tie may keep
+// the value).
+bool SubtractionInContract(const SubtractionCase& c) {
+  return c.div > 0 && std::isfinite(c.div) && std::isfinite(c.number) &&
+         c.div > (c.number - std::nextafter(c.number, 0.0)) / 2;
+}
+
+// The loops are run where they take fewer subtractions than their budget;
+// beyond it the rounding rule counts them.
+bool SubtractionLoopRuns(const SubtractionCase& c) {
+  return SubtractionInContract(c) && c.number / c.div < kBudget;
+}
+
+class SubtractionLoopTest : public ::testing::TestWithParam<SubtractionCase> {
 };
 
-void PrintTo(const PairCase& c, std::ostream* out) {
-  *out << Arguments(c.number, c.div);
-}
-
-class SubtractionLoopTest : public ::testing::TestWithParam<PairCase> {};
-
 TEST_P(SubtractionLoopTest, EqualsTheLoops) {
-  EXPECT_TRUE(ModuleAndDivideAsLoops(GetParam().number, GetParam().div));
+  const SubtractionCase& c = GetParam();
+  EXPECT_TRUE(ModuleAndDivideAsLoops(c.number, c.div));
+  if (c.module) {
+    EXPECT_TRUE(SameBits(*c.module,
+                         defined_loops::Module(c.number, c.div, kBudget).value));
+  }
+  if (c.divide) {
+    EXPECT_TRUE(SameBits(*c.divide,
+                         defined_loops::Divide(c.number, c.div, kBudget).value));
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, SubtractionLoopTest,
-    ::testing::Values(
-        // Every subtraction of 0.1 rounds, through ten binades.
-        PairCase{"TenthsFromAThousand", 1000, 0.1},
-        PairCase{"SevenTenths", 100.7, 0.7},
-        // div/ulp has a fraction of exactly 1/2 in [1, 2): every step is a
-        // tie, taken to the even neighbour; from an odd and an even start.
-        PairCase{"TieFromEven", 1.75, 0x1p-19 + 0x1p-53},
-        PairCase{"TieFromOdd", 1.75 + 0x1p-52, 0x1p-19 + 0x1p-53},
-        // Just above and at a power of two, and a divisor of half of it.
-        PairCase{"AcrossABinade", 0x1p20 + 3, 0.75},
-        PairCase{"FromAPowerOfTwo", 0x1p20, 0.75},
-        PairCase{"HalfThePower", 0x1p20, 0x1p19},
-        // Subnormal values: steps of a subnormal divisor, and a normal value
-        // walked down into the subnormals.
-        PairCase{"Subnormal", 0x1p-1060, 0x1.8p-1072},
-        PairCase{"IntoSubnormals", 0x1.0000000001p-1021, 0x1p-1041},
-        PairCase{"ZeroLeftOver", 0x1p-1070, 0x1p-1074},
-        // A number below div, negative, zero, and div equal to number.
-        PairCase{"Below", 0.5, 0.75}, PairCase{"Negative", -2, 0.5},
-        PairCase{"Zero", 0.0, 1.0}, PairCase{"Equal", 0.75, 0.75},
-        PairCase{"LargestFinite", DBL_MAX, DBL_MAX / 3}),
-    ByName());
+INSTANTIATE_TEST_SUITE_P(Rows, SubtractionLoopTest,
+                         ::testing::ValuesIn(RowsWhere(kSubtractionCases,
+                                                       SubtractionLoopRuns)),
+                         ByName());
 
 // A few thousand pairs of every magnitude whose loops are short.
 TEST(SubtractionSweepTest, EqualsTheLoops) {
@@ -705,9 +760,9 @@ TEST(RoundingRuleTest, EqualsTheLoops) {
     const auto module = defined_loops::Module(number, div, kBudget);
     const auto divide = defined_loops::Divide(number, div, kBudget);
     ASSERT_TRUE(module.finished && divide.finished);
-    ASSERT_TRUE(SameDouble(rounding_rule::CountSteps(number, div, true).value, module.value))
+    ASSERT_TRUE(SameBits(module.value, rounding_rule::CountSteps(number, div, true).value))
         << "Module" << Arguments(number, div);
-    ASSERT_TRUE(SameDouble(rounding_rule::Divide(number, div), divide.value))
+    ASSERT_TRUE(SameBits(divide.value, rounding_rule::Divide(number, div)))
         << "Divide" << Arguments(number, div);
   }
 }
@@ -716,20 +771,21 @@ TEST(RoundingRuleTest, EqualsTheLoops) {
 // names the arguments.
 ::testing::AssertionResult ModuleAndDivideAsRule(double number, double div) {
   ::testing::AssertionResult same_module =
-      SameDouble(Module(number, div), rounding_rule::CountSteps(number, div, true).value);
+      SameBits(rounding_rule::CountSteps(number, div, true).value, Module(number, div));
   if (!same_module) {
     return same_module << " (Module" << Arguments(number, div) << ")";
   }
   ::testing::AssertionResult same_divide =
-      SameDouble(Divide(number, div), rounding_rule::Divide(number, div));
+      SameBits(rounding_rule::Divide(number, div), Divide(number, div));
   if (!same_divide) {
     return same_divide << " (Divide" << Arguments(number, div) << ")";
   }
   return ::testing::AssertionSuccess();
 }
 
-// Loops of 10^15 steps and more.
-class SubtractionWorstCaseTest : public ::testing::TestWithParam<PairCase> {};
+// Loops of more steps than their budget, 10^15 and more among them.
+class SubtractionWorstCaseTest
+    : public ::testing::TestWithParam<SubtractionCase> {};
 
 TEST_P(SubtractionWorstCaseTest, EqualsTheRoundingRule) {
   EXPECT_TRUE(ModuleAndDivideAsRule(GetParam().number, GetParam().div));
@@ -737,28 +793,12 @@ TEST_P(SubtractionWorstCaseTest, EqualsTheRoundingRule) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, SubtractionWorstCaseTest,
-    ::testing::Values(PairCase{"TenthsFrom1e15", 1e15, 0.1},
-                      PairCase{"TwoHundredsFrom2To60", 0x1p60, 200},
-                      PairCase{"Thirds", 0x1p55, 3},
-                      PairCase{"Sevenths", 1e300, 1e300 / 7 / 0x1p50},
-                      PairCase{"IntoSubnormals", 0x1p-1000, 0x1.8p-1053},
-                      PairCase{"LargestFinite", DBL_MAX, 0x1p972}),
+    ::testing::ValuesIn(RowsWhere(kSubtractionCases,
+                                  [](const SubtractionCase& c) {
+                                    return SubtractionInContract(c) &&
+                                           !SubtractionLoopRuns(c);
+                                  })),
     ByName());
-
-TEST(SubtractionKnownValuesTest, TakeTheLoopsRoundings) {
-  // Every step is exact: 10^15 of them.
-  EXPECT_TRUE(SameDouble(Module(1e15, 1), 1));
-  EXPECT_TRUE(SameDouble(Divide(1e15, 1), 1e15));
-  // From 2^55, 1 + 2^52 steps of 4 reach 2^54 (3 rounds to 4), then 2^51
-  // of 4 reach 2^53 (3/2 units is a tie, and 2 keeps the mantissa even),
-  // then exact steps of 3 leave 2 (2^53 is 2 modulo 3). The count passes
-  // 2^53 on the way and stays there.
-  EXPECT_TRUE(SameDouble(Module(0x1p55, 3), 2));
-  EXPECT_TRUE(SameDouble(Divide(0x1p55, 3), 0x1p53));
-  EXPECT_TRUE(SameDouble(Divide(0x1p53, 1), 0x1p53));
-  EXPECT_TRUE(SameDouble(Divide(0x1p53 + 2, 1), 0x1p53));
-  EXPECT_TRUE(SameDouble(Divide(0x1p53 - 1, 1), 0x1p53 - 1));
-}
 
 // Pairs of every magnitude, with quotients up to 2^60.
 TEST(SubtractionRuleSweepTest, EqualsTheRoundingRule) {
@@ -773,46 +813,43 @@ TEST(SubtractionRuleSweepTest, EqualsTheRoundingRule) {
   }
 }
 
-struct NumberCase {
-  const char* name;
-  double number;
-};
-
-void PrintTo(const NumberCase& c, std::ostream* out) { *out << Shown(c.number); }
-
-class FractionLoopTest : public ::testing::TestWithParam<NumberCase> {};
-
-TEST_P(FractionLoopTest, EqualsTheLoop) {
-  EXPECT_TRUE(FractionAsLoop(GetParam().number));
+// The search's loop has a meaning where the number truncates to int, and is
+// run where it is short: for a number of at least 2^-24 in magnitude, or
+// one whole at once. Below, the sums reach 1 a copy at a time, 2^24 copies
+// and more, which the rounding rule counts (FractionRuleSweepTest).
+bool FractionLoopRuns(const FractionCase& c) {
+  return defined_loops::TruncatesToInt(c.number) &&
+         (std::fabs(c.number) >= 0x1p-24 || defined_loops::Whole(c.number));
 }
 
-// The narrowing's tie rule at whole numbers and the sums that just miss.
-INSTANTIATE_TEST_SUITE_P(
-    Rows, FractionLoopTest,
-    ::testing::Values(
-        // 1 + 2^-24 is halfway between the floats 1 and 1 + 2^-23 and
-        // narrows to the even one, 1: whole. A double unit more is not.
-        NumberCase{"TieAboveOne", 1 + 0x1p-24},
-        NumberCase{"PastTheTie", 1 + 0x1p-24 + 0x1p-52},
-        NumberCase{"BeforeTheTie", 1 + 0x1p-24 - 0x1p-52},
-        NumberCase{"NegativeTie", -(1 + 0x1p-24)},
-        // Just short of a whole number, toward zero: truncation gives the
-        // next one toward zero.
-        NumberCase{"ShortOfTwo", 2 - 0x1p-52},
-        NumberCase{"NarrowsOntoTwo", 2 - 0x1p-25},
-        // Bits 29 to 36 all 1 (a sum just short of 3 in single precision).
-        NumberCase{"KeptBitsAllOnes", 3 - 0x1p-23},
-        NumberCase{"KeptBitsAllOnesAndMore", 3 - 0x1p-23 + 0x1p-30},
-        // The range's ends and the sums beside them.
-        NumberCase{"Top", 32767}, NumberCase{"TopTie", 32767 + 0x1p-10},
-        NumberCase{"Bottom", -32768}, NumberCase{"BottomTie", -32768 - 0x1p-9},
-        NumberCase{"BelowTopHalf", 16383.5},
-        // Sums that narrow to 0 are whole; the smallest float is not 0.
-        NumberCase{"HalfTheSmallestFloat", 0x1p-150},
-        NumberCase{"LargeHalves", 20000.5}, NumberCase{"NegativeHalves", -16384.25},
-        NumberCase{"BelowHalfTheSmallestFloat", -0x1.fffffffffffffp-151},
-        NumberCase{"Seventeenths", 1.0 / 17}, NumberCase{"NegativeThirds", -1.0 / 3}),
-    ByName());
+// The additions the loop is given for `number`: twice the copies that take
+// the sum to the end of the 16-bit range, past which no sum is whole, and at
+// most 2^25, which the sums below 1 need (up to 2^24 copies).
+std::int64_t FractionBudget(double number) {
+  const double copies = 2 * 32768 / std::fabs(number) + 2;
+  constexpr std::int64_t kMost = std::int64_t{1} << 25;
+  return copies < static_cast<double>(kMost) ? static_cast<std::int64_t>(copies)
+                                             : kMost;
+}
+
+class FractionLoopTest : public ::testing::TestWithParam<FractionCase> {};
+
+TEST_P(FractionLoopTest, EqualsTheLoop) {
+  const FractionCase& c = GetParam();
+  const std::int64_t budget = FractionBudget(c.number);
+  EXPECT_TRUE(FractionAsLoop(c.number, budget));
+  const defined_loops::Fraction loop =
+      defined_loops::AddUntilWhole(c.number, budget);
+  if (c.stated && loop.finished) {
+    EXPECT_EQ(loop.denominator, c.stated->denominator);
+    EXPECT_EQ(defined_loops::Counter(loop), c.stated->counter);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, FractionLoopTest,
+                         ::testing::ValuesIn(RowsWhere(kFractionCases,
+                                                       FractionLoopRuns)),
+                         ByName());
 
 // Around every whole power of two and every all-ones whole number of the
 // 16-bit range, both signs: the whole number, the tie of its narrowing
@@ -884,77 +921,6 @@ TEST(FractionSweepTest, BelowOneEqualsTheLoop) {
   }
 }
 
-class FractionLongLoopTest : public ::testing::TestWithParam<NumberCase> {};
-
-TEST_P(FractionLongLoopTest, EqualsTheLoop) {
-  EXPECT_TRUE(FractionAsLoop(GetParam().number, std::int64_t{1} << 25));
-}
-
-// Sums that pass many binades below 1 before they can be whole.
-INSTANTIATE_TEST_SUITE_P(
-    BelowOne, FractionLongLoopTest,
-    ::testing::Values(
-        NumberCase{"Millionth", 1e-6}, NumberCase{"NegativeMillionth", -1e-6},
-        // Exact sums: the 2^20th is 1.
-        NumberCase{"PowerOfTwo", 0x1p-20},
-        // Every step from 2^-19 on is a tie between two multiples of the
-        // unit, taken to the even one.
-        NumberCase{"Ties", 0x1p-20 + 0x1p-72},
-        NumberCase{"TiesFromOdd", 0x1p-20 + 0x1p-72 + 0x1p-73},
-        // Larger than 2^-24: the first sum past 1 misses the narrowing's
-        // reach, and the search goes on above 1.
-        // A unit or two off 2^-20 and 2^-16 (ties in some binades, the
-        // 2^20th sum within units of 1): a sum that is a unit off reaches 1
-        // one copy early or late.
-        NumberCase{"UnitBelowPowerOfTwo", 0x1.fffffffffffffp-21},
-        NumberCase{"TwoUnitsBelowPowerOfTwo", 0x1.ffffffffffffep-21},
-        NumberCase{"UnitAbovePowerOfTwo", 0x1.0000000000001p-20},
-        NumberCase{"UnitBelowSixteenth", -0x1.fffffffffffffp-17},
-        NumberCase{"ThirdOfPowerOfTwo", 0x1.5555555555555p-18},
-        // Every step in [1/2, 1) is a tie, and the sums enter that binade
-        // on an odd multiple of its unit: the first step there adds one
-        // unit more than the others. The sums reach 1 within 2^-37 of it.
-        NumberCase{"TiesEnteredOnAnOddUnit", 0x1.000120018p-21},
-        NumberCase{"PastOne", 1.1e-7},
-        // Each side of 2^-10, where the counting by binades begins.
-        NumberCase{"BelowTwoToMinus10", 0x1.fffffffffffffp-11},
-        NumberCase{"TwoToMinus10", 0x1p-10},
-        NumberCase{"JustBelowOne", 1 - 0x1p-53}),
-    ByName());
-
-// The whole window's ends, where the first whole sum of a binade's
-// progression is found by its fraction: 4096 copies of (w + d) / 4096 make
-// exactly w + d, no earlier sum is whole, and d is 0 (exactly whole), half a
-// float unit (the tie, still whole), a double unit past it (not whole: the
-// search goes on), or a double unit short of w (not whole either), at 1, 3
-// and the top of the range, both signs.
-INSTANTIATE_TEST_SUITE_P(
-    WholeWindowEnds, FractionLongLoopTest,
-    ::testing::Values(
-        NumberCase{"ThreeExactly", 0x1.8p-11}, NumberCase{"MinusThreeExactly", -0x1.8p-11},
-        NumberCase{"TieOfThree", 0x1.800001p-11}, NumberCase{"MinusTieOfThree", -0x1.800001p-11},
-        NumberCase{"PastTheTieOfThree", 0x1.8000010000001p-11},
-        NumberCase{"MinusPastTheTieOfThree", -0x1.8000010000001p-11},
-        NumberCase{"UnitShortOfThree", 0x1.7ffffffffffffp-11},
-        NumberCase{"MinusUnitShortOfThree", -0x1.7ffffffffffffp-11},
-        NumberCase{"TieOfOne", 0x1.000001p-12},
-        NumberCase{"UnitBelowTheTieOfOne", 0x1.000000fffffffp-12},
-        // 16,781,311 copies: no sum is whole until 4097.
-        NumberCase{"PastTheTieOfOne", 0x1.0000010000001p-12},
-        NumberCase{"MinusPastTheTieOfOne", -0x1.0000010000001p-12},
-        NumberCase{"UnitShortOf255", 0x1.fdfffffffffffp-5},
-        // 32767 and its tie are whole; a unit past the tie a positive sum is
-        // beyond the range, a negative one goes on.
-        NumberCase{"TieOfTheTop", 0x1.fffc01p+2}, NumberCase{"MinusTieOfTheTop", -0x1.fffc01p+2},
-        NumberCase{"PastTheTieOfTheTop", 0x1.fffc010000001p+2},
-        NumberCase{"MinusPastTheTieOfTheTop", -0x1.fffc010000001p+2},
-        // 8,388,353 copies of a unit short of 2^-8: no sum is whole, and the
-        // 256 from 32767 + 2^-10 to 32768 all lie beyond the range; the
-        // search stops at the first of them.
-        NumberCase{"BeyondTheTopInOneBinade", 0x1.ffffffffffffep-9},
-        NumberCase{"MinusUnitShortOfTwoToMinus8", -0x1.ffffffffffffep-9}),
-    ByName());
-
 // Numbers from 2^-10 to 1/4 (every sum below 1 tested, then the search by
 // fraction from 1 up), a third of them a unit or two off a fraction with a
 // small denominator, both signs.
@@ -981,43 +947,6 @@ TEST(FractionSweepTest, FromTwoToMinus10EqualsTheLoop) {
   }
   EXPECT_GE(compared, 300);
 }
-
-// Searches too long for the loop here; each value was checked once against
-// it (up to 2^32 + 1 additions). The count wraps modulo 2^32, as the loop's
-// int count does.
-INSTANTIATE_TEST_SUITE_P(
-    LongSearches, FractionTest,
-    ::testing::Values(
-        FractionCase{"Billionth", 1e-9, 1000000008, 1},
-        FractionCase{"MinusBillionth", -1e-9, 1000000008, -1},
-        // Exact sums of 3 * 2^-32: the first at least 1 is 1 + 2^-31, whole.
-        FractionCase{"ThreeTimesTwoToMinus32", 0x1.8p-31, 1431655766, 1},
-        // 2^31 copies make exactly 1: the count wraps to INT_MIN.
-        FractionCase{"TwoToMinus31", 0x1p-31, INT_MIN, 1},
-        FractionCase{"MinusTwoToMinus31", -0x1p-31, INT_MIN, -1},
-        FractionCase{"JustAboveTwoToMinus31", 0x1.00000002p-31, INT_MIN, 1},
-        // 2863311531 copies: 1 + 2^-32, past 2^31.
-        FractionCase{"ThreeTimesTwoToMinus33", 0x1.8p-32, -1431655765, 1},
-        FractionCase{"MinusThreeTimesTwoToMinus33", -0x1.8p-32, -1431655765, -1},
-        // 2^32 copies wrap to 0, 2^32 + 1 to 1.
-        FractionCase{"TwoToMinus32", 0x1p-32, 0, 1},
-        FractionCase{"UnitAboveTwoToMinus32", 0x1.0000000000001p-32, 0, 1},
-        FractionCase{"UnitBelowTwoToMinus32", 0x1.fffffffffffffp-33, 1, 1}),
-    ByName());
-
-// The sums stop growing below 1, so the loop never ends: the search gives
-// INT_MAX and a sum below 1. At 2^-54 every step from 1/2 on is a tie that
-// keeps the even sum; 1e-30 stops near 2^-47.
-INSTANTIATE_TEST_SUITE_P(
-    SumsStandStill, FractionTest,
-    ::testing::Values(FractionCase{"TwoToMinus54", 0x1p-54, INT_MAX, 0},
-                      FractionCase{"MinusTwoToMinus54", -0x1p-54, INT_MAX, 0},
-                      FractionCase{"TenToMinus30", 1e-30, INT_MAX, 0},
-                      FractionCase{"UnitAboveSmallestFloat",
-                                   0x1.0000000000001p-149, INT_MAX, 0},
-                      FractionCase{"AboveHalfTheSmallestFloat",
-                                   0x1.0000000000001p-150, INT_MAX, 0}),
-    ByName());
 
 // The sums of a positive step up to the first that is at least 1, as the
 // defined additions make them.
@@ -1051,14 +980,14 @@ TEST(RoundingRuleTest, SumsEqualTheAdditions) {
     const rounding_rule::Sums added = SumsToOneByAddition(step, 1 << 22);
     const rounding_rule::Sums rule = rounding_rule::SumsToOne(step);
     ASSERT_LT(added.sum, 2.0);
-    ASSERT_TRUE(SameDouble(rule.sum, added.sum)) << Shown(step);
-    ASSERT_EQ(rule.copies, added.copies) << Shown(step);
-    ASSERT_FALSE(rule.stalled) << Shown(step);
+    ASSERT_TRUE(SameBits(added.sum, rule.sum)) << Double(step);
+    ASSERT_EQ(rule.copies, added.copies) << Double(step);
+    ASSERT_FALSE(rule.stalled) << Double(step);
   }
   // A sum that stops growing: 2^-54 stands still at 1/2.
   const rounding_rule::Sums stalled = rounding_rule::SumsToOne(0x1p-54);
   EXPECT_TRUE(stalled.stalled);
-  EXPECT_TRUE(SameDouble(stalled.sum, 0.5));
+  EXPECT_TRUE(SameBits(0.5, stalled.sum));
 }
 
 // For |number| at most 2^-24 the first sum of at least 1 in magnitude lies
@@ -1070,12 +999,12 @@ TEST(RoundingRuleTest, SumsEqualTheAdditions) {
       rule.stalled ? INT_MAX : static_cast<int>(static_cast<std::uint32_t>(rule.copies));
   const double sum = std::copysign(rule.sum, number);
   if (!rule.stalled && !defined_loops::Whole(sum)) {
-    return ::testing::AssertionFailure() << Shown(number) << ": the sum at 1 is not whole";
+    return ::testing::AssertionFailure() << Double(number) << ": the sum at 1 is not whole";
   }
   const auto counter = static_cast<short int>(rule.stalled ? 0 : static_cast<int>(sum));
   if (GetDenominator(number) != denominator || GetCounter(number) != counter) {
     return ::testing::AssertionFailure()
-           << Shown(number) << ": GetDenominator " << GetDenominator(number)
+           << Double(number) << ": GetDenominator " << GetDenominator(number)
            << ", GetCounter " << GetCounter(number) << "; the rule gives "
            << denominator << " and " << counter << " (" << rule.copies << " copies"
            << (rule.stalled ? ", stalled" : "") << ")";
@@ -1106,37 +1035,30 @@ TEST(FractionRuleSweepTest, EqualsTheRoundingRule) {
   }
 }
 
-struct RootCase {
-  const char* name;
-  double number;
-  short int root;
-};
-
-void PrintTo(const RootCase& c, std::ostream* out) {
-  *out << "Sqrt(" << Shown(c.number) << ", " << c.root << ")";
+// Sqrt's loop has a result for a finite number whose search ends: not for
+// the rows stuck on max, which it goes round for ever. A row with no stated
+// value has the loop as its only measure, and its search must end.
+bool SqrtLoopRuns(const SqrtCase& c) {
+  return !c.stated ||
+         (std::isfinite(c.number) &&
+          defined_loops::Sqrt(c.number, c.root, kSqrtPasses).finished);
 }
 
-class SqrtLoopTest : public ::testing::TestWithParam<RootCase> {};
+class SqrtLoopTest : public ::testing::TestWithParam<SqrtCase> {};
 
 TEST_P(SqrtLoopTest, EqualsTheLoop) {
-  EXPECT_TRUE(SqrtAsLoop(GetParam().number, GetParam().root));
+  const SqrtCase& c = GetParam();
+  EXPECT_TRUE(SqrtAsLoop(c.number, c.root));
+  if (c.stated) {
+    EXPECT_TRUE(SameBits(
+        *c.stated, defined_loops::Sqrt(c.number, c.root, kSqrtPasses).value));
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, SqrtLoopTest,
-    ::testing::Values(RootCase{"Square", 1e6, 2}, RootCase{"Cube", 1e-6, 3},
-                      RootCase{"NotAPower", 7, 2}, RootCase{"Negative", -27, 3},
-                      RootCase{"RootZero", 4, 0}, RootCase{"RootOne", 1e30, 1},
-                      RootCase{"NegativeRoot", 10, -3},
-                      RootCase{"Huge", 1e300, 5}, RootCase{"Tiny", 1e-300, 2},
-                      RootCase{"Subnormal", 0x1p-1070, 2},
-                      // Ends before the first pass: Power(0, root) is number.
-                      RootCase{"Zero", 0.0, 2}, RootCase{"MinusZero", -0.0, 2},
-                      RootCase{"OneRootZero", 1, 0},
-                      // The midpoint's power is number: min moves onto the
-                      // root and the loop ends there.
-                      RootCase{"ExactSquare", 4, 2}, RootCase{"ExactCube", 27, 3}),
-    ByName());
+INSTANTIATE_TEST_SUITE_P(Roots, SqrtLoopTest,
+                         ::testing::ValuesIn(RowsWhere(kSqrtCases,
+                                                       SqrtLoopRuns)),
+                         ByName());
 
 TEST(SqrtSweepTest, EqualsTheLoop) {
   std::mt19937_64 random(11);
@@ -1149,50 +1071,11 @@ TEST(SqrtSweepTest, EqualsTheLoop) {
       number = -number;
     }
     const auto r = static_cast<short int>(root(random));
-    if (defined_loops::Sqrt(number, r, 5000).finished) {
+    if (defined_loops::Sqrt(number, r, kSqrtPasses).finished) {
       ASSERT_TRUE(SqrtAsLoop(number, r));
     }
   }
 }
 
-// ---------------------------------------------------------------------------
-// SumInArray
-
-class SumInArrayTest : public ::testing::Test {
- protected:
-  // size 4: the five values array[0] to array[4].
-  const int values_[5] = {1, 2, 4, 7, 11};
-};
-
-TEST_F(SumInArrayTest, FindsPairsOfDifferentPositions) {
-  EXPECT_EQ(SumInArray(values_, 4, 9), 1);   // 2 + 7
-  EXPECT_EQ(SumInArray(values_, 4, 12), 1);  // 1 + 11
-  EXPECT_EQ(SumInArray(values_, 4, 8), 1);   // 1 + 7
-  EXPECT_EQ(SumInArray(values_, 4, 3), 1);   // 1 + 2
-  EXPECT_EQ(SumInArray(values_, 4, 18), 1);  // 7 + 11
-}
-
-TEST_F(SumInArrayTest, NeverPairsAValueWithItself) {
-  EXPECT_EQ(SumInArray(values_, 4, 10), 0);
-  EXPECT_EQ(SumInArray(values_, 4, 22), 0);
-  EXPECT_EQ(SumInArray(values_, 4, 2), 0);
-  EXPECT_EQ(SumInArray(values_, 4, 0), 0);
-  const int twins[2] = {5, 5};
-  EXPECT_EQ(SumInArray(twins, 1, 10), 1);
-}
-
-TEST_F(SumInArrayTest, SizeZeroReadsNothing) {
-  EXPECT_EQ(SumInArray(nullptr, 0, 0), 0);
-}
-
-TEST_F(SumInArrayTest, PairSumsBeyondThirtyTwoBitsDoNotWrap) {
-  const int high[2] = {1, INT_MAX};
-  EXPECT_EQ(SumInArray(high, 1, INT_MIN), 0);  // wrapped, 1 + INT_MAX
-  const int low[2] = {INT_MIN, -1};
-  EXPECT_EQ(SumInArray(low, 1, INT_MAX), 0);  // wrapped, INT_MIN - 1
-  const int ends[3] = {INT_MIN, 0, INT_MAX};
-  EXPECT_EQ(SumInArray(ends, 2, -1), 1);
-  EXPECT_EQ(SumInArray(ends, 2, INT_MAX), 1);
-}
-
 }  // namespace
+

@@ -189,14 +189,4 @@ TEST(SumOfTimesCharsArray1InCharsArray2Test, HugeSizeOfArray1ReadsNothing) {
   EXPECT_EQ(SumOfTimesCharsArray1InCharsArray2("a", UINT_MAX, "abc", 3), 0U);
 }
 
-TEST(CreateMaskTest, RepeatsTheDigit) {
-  EXPECT_EQ(CreateMask(3, 7), 777U);
-  EXPECT_EQ(CreateMask(0, 5), 5U);
-  EXPECT_EQ(CreateMask(1, 5), 5U);
-  EXPECT_EQ(CreateMask(4, 0), 0U);
-  EXPECT_EQ(CreateMask(2, 12), 132U);
-  EXPECT_EQ(CreateMask(9, 9), 999999999U);
-  EXPECT_EQ(CreateMask(10, 9), 9999999999U % 4294967296U);  // low 32 bits
-}
-
 }  // namespace

@@ -7,11 +7,11 @@
 #include <ostream>
 #include <random>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "case_names.h"
+#include "case_table.h"
 #include "ptrdrill_string_loops.h"
 
 namespace {
@@ -19,6 +19,7 @@ namespace {
 using namespace std::string_literals;  // "ab\0c"s keeps its embedded NUL
 using case_names::ByName;
 using case_names::Quoted;
+using case_table::RowsWhere;
 
 constexpr std::size_t kBufferSize = 100;
 using Buffer = std::array<char, kBufferSize>;
@@ -65,8 +66,8 @@ std::string Bytes(const char* buffer, std::size_t count) {
 // Passes when every byte of `after` from index `from` to the end of the
 // buffer is the byte `before` held there: nothing was written past the
 // terminator at `from - 1`. A failure lists every index written.
-::testing::AssertionResult BytesUntouchedFrom(const Buffer& after,
-                                              const Buffer& before,
+::testing::AssertionResult BytesUntouchedFrom(const Buffer& before,
+                                              const Buffer& after,
                                               std::size_t from) {
   std::string written;
   for (std::size_t i = from; i < kBufferSize; ++i) {
@@ -295,7 +296,7 @@ TEST_P(CutStringTest, CopiesAndTerminatesTheRange) {
   const Buffer before = destination;
   CutString(source.get() + c.begin, source.get() + c.end, destination.data());
   EXPECT_EQ(Bytes(destination.data(), c.written.size()), c.written);
-  EXPECT_TRUE(BytesUntouchedFrom(destination, before, c.written.size()));
+  EXPECT_TRUE(BytesUntouchedFrom(before, destination, c.written.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -333,7 +334,7 @@ TEST_P(CopyStringTest, CopiesUpToTheTerminator) {
   const Buffer before = destination;
   CopyString(destination.data(), source.get());
   EXPECT_EQ(Bytes(destination.data(), c.written.size()), c.written);
-  EXPECT_TRUE(BytesUntouchedFrom(destination, before, c.written.size()));
+  EXPECT_TRUE(BytesUntouchedFrom(before, destination, c.written.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -373,7 +374,7 @@ TEST_P(LinkingStringTest, AppendsTheSecondString) {
   const auto second = ExactCopy(c.second);
   LinkingString(first.data(), second.get());
   EXPECT_EQ(Bytes(first.data(), c.joined.size() + 1), c.joined + '\0');
-  EXPECT_TRUE(BytesUntouchedFrom(first, before, c.joined.size() + 1));
+  EXPECT_TRUE(BytesUntouchedFrom(before, first, c.joined.size() + 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -415,7 +416,7 @@ TEST_P(ReverseStringTest, ReversesInPlaceOnly) {
   const Buffer before = buffer;
   ReverseString(buffer.data());
   EXPECT_EQ(Bytes(buffer.data(), c.text.size() + 1), c.reversed + '\0');
-  EXPECT_TRUE(BytesUntouchedFrom(buffer, before, c.text.size() + 1));
+  EXPECT_TRUE(BytesUntouchedFrom(before, buffer, c.text.size() + 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -453,7 +454,10 @@ TEST_P(ValidParenthesesTemplateTest, AnswersTheBalance) {
   const ParenthesesCase& c = GetParam();
   const auto text = ExactCopy(c.text);
   EXPECT_EQ(ValidParenthesesTemplate(text.get()), c.answer);
-  EXPECT_EQ(string_loops::ValidParenthesesLoop(text.get()), c.answer);
+  // The defined walk's 16-bit index covers texts of 65535 characters.
+  if (c.text.size() <= 65535) {
+    EXPECT_EQ(string_loops::ValidParenthesesLoop(text.get()), c.answer);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -601,15 +605,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, CountStringBInStringATest,
 // The defined loops of the search and count, which find the last window by
 // its characters, give the stated results too. An empty pattern has no
 // defined loop (its window check would look before the text).
-std::vector<SearchCase> NonEmptyPatterns() {
-  std::vector<SearchCase> cases;
-  for (const SearchCase& c : kSearchCases) {
-    if (!c.pattern.empty()) {
-      cases.push_back(c);
-    }
-  }
-  return cases;
-}
+bool PatternNotEmpty(const SearchCase& c) { return !c.pattern.empty(); }
 
 class SearchLoopTest : public ::testing::TestWithParam<SearchCase> {};
 
@@ -625,7 +621,9 @@ TEST_P(SearchLoopTest, GivesTheStatedResults) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, SearchLoopTest,
-                         ::testing::ValuesIn(NonEmptyPatterns()), ByName());
+                         ::testing::ValuesIn(RowsWhere(kSearchCases,
+                                                       PatternNotEmpty)),
+                         ByName());
 
 // ---------------------------------------------------------------------------
 // Seeded sweeps against the defined loops
@@ -792,7 +790,7 @@ TEST_P(RemoveAllStringBFromStringATest, RemovesAsCounted) {
   EXPECT_STREQ(buffer.data(), c.left.c_str());
   EXPECT_TRUE(OldCharactersBetween(buffer.data(), c.left.size(), c.text));
   // The old terminator and everything after it are not touched.
-  EXPECT_TRUE(BytesUntouchedFrom(buffer, before, c.text.size()));
+  EXPECT_TRUE(BytesUntouchedFrom(before, buffer, c.text.size()));
 
   const auto exact = ExactCopy(c.text);
   RemoveAllStringBFromStringA(exact.get(), pattern.get());
@@ -880,7 +878,7 @@ TEST(RemovalSweepTest, RemoveAllMatchesTheDefinedLoop) {
     RemoveAllStringBFromStringA(buffer.data(), pattern.get());
     ASSERT_EQ(Bytes(buffer.data(), left + 1), Bytes(loop.data(), left + 1));
     ASSERT_TRUE(OldCharactersBetween(buffer.data(), left, text_bytes));
-    ASSERT_TRUE(BytesUntouchedFrom(buffer, before, text_bytes.size()));
+    ASSERT_TRUE(BytesUntouchedFrom(before, buffer, text_bytes.size()));
 
     const auto exact = ExactCopy(text_bytes);
     RemoveAllStringBFromStringA(exact.get(), pattern.get());
@@ -954,47 +952,26 @@ INSTANTIATE_TEST_SUITE_P(
                      0, 1}),
     ByName());
 
-struct LongParenthesesCase {
-  const char* name;
-  std::string text;
-  int answer;
-};
-
-void PrintTo(const LongParenthesesCase& c, std::ostream* out) {
-  *out << Quoted(c.text) << " gives " << c.answer;
-}
-
-class LongParenthesesTest
-    : public ::testing::TestWithParam<LongParenthesesCase> {};
-
-TEST_P(LongParenthesesTest, AnswersForTheWholeText) {
-  const LongParenthesesCase& c = GetParam();
-  const auto text = ExactCopy(c.text);
-  EXPECT_EQ(ValidParenthesesTemplate(text.get()), c.answer);
-}
-
+// The whole text is walked, however long: the routine's index is not cut to
+// 16 bits.
 INSTANTIATE_TEST_SUITE_P(
-    Texts, LongParenthesesTest,
+    Long, ValidParenthesesTemplateTest,
     ::testing::Values(
-        LongParenthesesCase{"Pair70000Apart",
-                            "(" + std::string(70000, 'x') + ")", 1},
-        LongParenthesesCase{"CloseOpenAfter70000",
-                            std::string(70000, 'x') + ")(", 0},
-        LongParenthesesCase{"OpenAfter70000", std::string(70000, 'x') + "(",
-                            0},
-        LongParenthesesCase{"Pairs70000", Repeat("()", 70000), 1},
+        ParenthesesCase{"Pair70000Apart", "(" + std::string(70000, 'x') + ")",
+                        1},
+        ParenthesesCase{"CloseOpenAfter70000", std::string(70000, 'x') + ")(",
+                        0},
+        ParenthesesCase{"OpenAfter70000", std::string(70000, 'x') + "(", 0},
+        ParenthesesCase{"Pairs70000", Repeat("()", 70000), 1},
         // The 16-bit count runs past 32767 to -32768 and back down to 0
         // without meeting -1.
-        LongParenthesesCase{"Nest40000Deep",
-                            std::string(40000, '(') + std::string(40000, ')'),
-                            1},
-        LongParenthesesCase{"Nest65534Deep",
-                            std::string(65534, '(') + std::string(65534, ')'),
-                            1},
+        ParenthesesCase{"Nest40000Deep",
+                        std::string(40000, '(') + std::string(40000, ')'), 1},
+        ParenthesesCase{"Nest65534Deep",
+                        std::string(65534, '(') + std::string(65534, ')'), 1},
         // 65535 open at once wrap the count to -1: the walk stops there.
-        LongParenthesesCase{"Nest65535Wraps",
-                            std::string(65535, '(') + std::string(65535, ')'),
-                            0}),
+        ParenthesesCase{"Nest65535Wraps",
+                        std::string(65535, '(') + std::string(65535, ')'), 0}),
     ByName());
 
 // On texts of 65535 characters, the longest the 16-bit index of the

@@ -10,12 +10,15 @@
 #include <gtest/gtest.h>
 
 #include "case_names.h"
+#include "filler.h"
 #include "wordsift_loops.h"
 
 namespace {
 
 using case_names::Number;
 using case_names::Quoted;
+using filler::ExpectUntouched;
+using filler::kFiller;
 
 // Names a case of two ints by both: 12And34, IntMinAnd5.
 template <typename Case>
@@ -269,15 +272,15 @@ TEST_P(NumberToTextTest, WritesAllDigitsIntoTheClearedBuffer) {
   // The buffer of 100 characters between two guard bytes, which show a
   // write outside it.
   char guarded[102];
-  std::memset(guarded, 'X', sizeof guarded);
+  std::memset(guarded, kFiller, sizeof guarded);
   char* a = guarded + 1;
   EXPECT_EQ(NumberToText(&n, a), a);
   EXPECT_STREQ(a, c.text);
   for (std::size_t i = std::strlen(c.text); i < 100; ++i) {
     EXPECT_EQ(a[i], '\0') << "index " << i;
   }
-  EXPECT_EQ(guarded[0], 'X');
-  EXPECT_EQ(guarded[101], 'X');
+  ExpectUntouched(guarded, 0, 1);
+  ExpectUntouched(guarded, 101, sizeof guarded);
 }
 
 INSTANTIATE_TEST_SUITE_P(Numbers, NumberToTextTest,

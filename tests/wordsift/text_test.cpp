@@ -11,6 +11,7 @@
 #include <wordsift/words.h>
 
 #include "case_names.h"
+#include "filler.h"
 #include "wordsift_loops.h"
 
 namespace {
@@ -18,18 +19,8 @@ namespace {
 using case_names::ByName;
 using case_names::Quoted;
 using case_names::TextName;
-
-// The byte that fills a buffer before a routine writes into it, so that a
-// write past the text shows.
-constexpr char kFiller = 'X';
-
-// Expects buffer[from] up to, not including, buffer[to] to hold the filler
-// still.
-void ExpectUntouched(const char* buffer, std::size_t from, std::size_t to) {
-  for (std::size_t i = from; i < to; ++i) {
-    EXPECT_EQ(buffer[i], kFiller) << "index " << i;
-  }
-}
+using filler::ExpectUntouched;
+using filler::kFiller;
 
 TEST(LastCharPointerTest, PointsAtTheLastCharacter) {
   const char text[] = "abc";
@@ -112,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{"EmptyText", "", "a", 0},
                       CountCase{"EmptyPatternEnds", "abc", "", 0},
                       CountCase{"BothEmpty", "", "", 0}),
-    ByName{});
+    ByName());
 
 struct OrderCase {
   const char* name;
@@ -152,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OrderCase{"Code233ThenA", "\xE9" "a", "", 1, 0},
                       OrderCase{"AThenCode233", "a" "\xE9", "x", 0, 1},
                       OrderCase{"Code1ThenCode233", "", "\x01" "\xE9", 1, 0}),
-    ByName{});
+    ByName());
 
 struct SplitCase {
   const char* text;
@@ -238,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReportCase{"xy", "xy", "x", "y", kBoth},
         // Code 233 counts as smaller than 'a'.
         ReportCase{"AXCode233", "ax\xE9", "a\xE9", "x", kFalls}),
-    ByName{});
+    ByName());
 
 struct ReverseCase {
   const char* text;

@@ -8,24 +8,15 @@
 #include <gtest/gtest.h>
 
 #include "case_names.h"
+#include "filler.h"
 #include "wordsift_loops.h"
 
 namespace {
 
 using case_names::ByName;
 using case_names::Quoted;
-
-// The byte that fills a buffer before a routine writes into it, so that a
-// write past the text shows.
-constexpr char kFiller = 'X';
-
-// Expects buffer[from] up to, not including, buffer[to] to hold the filler
-// still.
-void ExpectUntouched(const char* buffer, std::size_t from, std::size_t to) {
-  for (std::size_t i = from; i < to; ++i) {
-    EXPECT_EQ(buffer[i], kFiller) << "index " << i;
-  }
-}
+using filler::ExpectUntouched;
+using filler::kFiller;
 
 struct RemovalCase {
   const char* name;
@@ -79,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         RemovalCase{"DoubledSpace", "abc", "a  c", "b", 2},
         RemovalCase{"TrailingSpace", "abc", "b ", "ac", 1},
         RemovalCase{"OnlyASpace", "a cat", " ", "a cat", 0}),
-    ByName{});
+    ByName());
 
 TEST(RemoveWordsTest, NinetyNineSpacesRemoveNothing) {
   char text[100];
@@ -199,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WordCase{"LeadingSpace", " abc", ""},
                       WordCase{"EmptySource", "", ""},
                       WordCase{"TabInsideTheWord", "a\tb c", "a\tb"}),
-    ByName{});
+    ByName());
 
 TEST(FillWithSpacesTest, NinetyNineSpacesThenTerminatorAndNothingPast) {
   // The buffer starts one byte into `guarded`, so a write before it shows.
