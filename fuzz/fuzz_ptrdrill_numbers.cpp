@@ -25,9 +25,9 @@ namespace {
 constexpr std::int64_t kLoopBudget = 1 << 18;
 
 // Where the defined loop of GetDenominator ends, the library gives its count
-// and sum; where the library gives up instead, it is at a sum narrowed
-// beyond the 16-bit range, reached by the loop's own additions with no whole
-// sum before it.
+// and sum; where the library gives up instead, it is at the first sum
+// narrowed beyond the 16-bit range, reached by the loop's own additions with
+// no whole sum before it.
 void CheckFractionAgainstLoop(double number) {
   const int denominator = GetDenominator(number);
   const short int counter = GetCounter(number);
@@ -40,6 +40,12 @@ void CheckFractionAgainstLoop(double number) {
     const float narrowed = static_cast<float>(loop.sum);
     Require(!loop.finished && !(narrowed >= -32768.0F && narrowed <= 32767.0F),
             "GetDenominator stops only past the 16-bit range");
+    if (denominator > 1) {
+      const float before =
+          static_cast<float>(defined_loops::AddUntilWhole(number, denominator - 2).sum);
+      Require(before >= -32768.0F && before <= 32767.0F,
+              "GetDenominator stops at the first sum past the 16-bit range");
+    }
     if (!defined_loops::TruncatesToInt(loop.sum)) {
       Require(loop.denominator == denominator, "GetDenominator as the loop");
       return;

@@ -614,10 +614,10 @@ std::string Arguments(double number, double div) {
 }
 
 // Where the loop ends, GetDenominator and GetCounter give its count and sum.
-// Where the library gives up instead, it must be at a sum narrowed beyond the
-// 16-bit range (every later sum lies as far out), reached by the same
-// additions as the loop's, with no whole sum before it. A failure names the
-// number.
+// Where the library gives up instead, it must be at the first sum narrowed
+// beyond the 16-bit range (every later sum lies as far out), reached by the
+// same additions as the loop's, with no whole sum before it. A failure names
+// the number.
 ::testing::AssertionResult FractionAsLoop(double number,
                                           std::int64_t budget = kBudget) {
   const int denominator = GetDenominator(number);
@@ -630,6 +630,16 @@ std::string Arguments(double number, double div) {
       return ::testing::AssertionFailure()
              << Double(number) << ": GetDenominator " << denominator
              << " stops where the loop goes on";
+    }
+    // It stops at the first sum beyond the range, not a later one.
+    if (denominator > 1) {
+      const float before = static_cast<float>(
+          defined_loops::AddUntilWhole(number, denominator - 2).sum);
+      if (!(before >= -32768.0F && before <= 32767.0F)) {
+        return ::testing::AssertionFailure()
+               << Double(number) << ": GetDenominator " << denominator
+               << " stops past the first sum beyond the range";
+      }
     }
   }
   if (denominator != loop.denominator || counter != defined_loops::Counter(loop)) {
