@@ -534,6 +534,15 @@ const FractionCase kFractionCases[] = {
     {"PastTheTieOfOne", 0x1.0000010000001p-12},
     {"MinusPastTheTieOfOne", -0x1.0000010000001p-12},
     {"UnitShortOf255", 0x1.fdfffffffffffp-5},
+    // A first whole sum that the search by fraction meets at its first step:
+    // the 1027th, right after the 1024 sums tested one at a time and the step
+    // that settles the walk, and the 9981st, the third sum of the binade from
+    // 8192. 18091 / 32768 makes exact sums: 1027 copies give 567 + 2^-15,
+    // the tie of 567, whole.
+    {"TieAtTheSearchsFirstStep", 0x1.1aacp-1, Found{1027, 567}},
+    {"MinusTieAtTheSearchsFirstStep", -0x1.1aacp-1, Found{1027, -567}},
+    {"WholeAtTheSearchsFirstStep", 0x1.a8c16f1aacacp-2, Found{1027, 426}},
+    {"WholeAtTheFirstStepInABinade", -0x1.a454d8bcc64b5p-1, Found{9981, -8194}},
     // 32767 and its tie are whole; a unit past the tie a positive sum is
     // beyond the range, a negative one goes on.
     {"TieOfTheTop", 0x1.fffc01p+2},
