@@ -543,6 +543,11 @@ const FractionCase kFractionCases[] = {
     {"MinusTieAtTheSearchsFirstStep", -0x1.1aacp-1, Found{1027, -567}},
     {"WholeAtTheSearchsFirstStep", 0x1.a8c16f1aacacp-2, Found{1027, 426}},
     {"WholeAtTheFirstStepInABinade", -0x1.a454d8bcc64b5p-1, Found{9981, -8194}},
+    // Every step in the binade from 4096 is a tie, and the sums enter it on
+    // an odd unit: the first step there moves by one unit more than the
+    // others, so the search by fraction may only start after it.
+    {"TiesEnteredOnAnOddUnitAboveOne", 0x1.2668894db48p+0, Found{9218, 10601}},
+    {"MinusTiesEnteredOnAnOddUnitAboveOne", -0x1.2668894db48p+0, Found{9218, -10601}},
     // 32767 and its tie are whole; a unit past the tie a positive sum is
     // beyond the range, a negative one goes on.
     {"TieOfTheTop", 0x1.fffc01p+2},
