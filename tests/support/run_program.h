@@ -18,8 +18,10 @@
 // or a pipe that nobody reads (a write raises SIGPIPE).
 enum class Output { kPipe, kDevFull, kClosed, kBrokenPipe };
 // Where a run's standard input comes from: a pipe holding the given bytes,
-// or a directory (every read fails with EISDIR).
-enum class Input { kPipe, kDirectory };
+// a directory (every read fails with EISDIR), or a pipe that holds the bytes,
+// does not block and stays open while the program runs (a read past the
+// bytes fails with EAGAIN instead of meeting the end).
+enum class Input { kPipe, kDirectory, kNonBlockingPipe };
 
 struct ProgramRun {
   std::string output;    // standard output, when it is a pipe the test reads
@@ -59,6 +61,15 @@ inline ProgramRun RunProgram(const char* path, const std::string& input,
     close(from_child[0]);  // before the child starts: its first write fails
     from_child[0] = -1;
   }
+  // The bytes are in the pipe before the child starts, so its first read
+  // takes them; the flag is the pipe's, shared with the child's descriptor.
+  const bool held_open = from == Input::kNonBlockingPipe;
+  if (held_open &&
+      (write(to_child[1], input.data(), input.size()) !=
+           static_cast<ssize_t>(input.size()) ||
+       fcntl(to_child[0], F_SETFL, fcntl(to_child[0], F_GETFL) | O_NONBLOCK) != 0)) {
+    return run;
+  }
   const pid_t pid = fork();
   if (pid == 0) {
     std::signal(SIGPIPE, SIG_DFL);
@@ -93,7 +104,7 @@ inline ProgramRun RunProgram(const char* path, const std::string& input,
   close(errors_from_child[1]);
   // The program may stop reading before the input ends; that is not an error.
   std::signal(SIGPIPE, SIG_IGN);
-  std::size_t written = 0;
+  std::size_t written = held_open ? input.size() : 0;
   while (written < input.size()) {
     const ssize_t n =
         write(to_child[1], input.data() + written, input.size() - written);
@@ -102,7 +113,9 @@ inline ProgramRun RunProgram(const char* path, const std::string& input,
     }
     written += static_cast<std::size_t>(n);
   }
-  close(to_child[1]);
+  if (!held_open) {
+    close(to_child[1]);
+  }
   // Both reads end when the program exits; what it writes to standard
   // error fits the pipe while standard output is read.
   if (from_child[0] >= 0) {
@@ -111,6 +124,9 @@ inline ProgramRun RunProgram(const char* path, const std::string& input,
   run.errors = ReadAll(errors_from_child[0]);
   int status = 0;
   waitpid(pid, &status, 0);
+  if (held_open) {
+    close(to_child[1]);
+  }
   if (WIFEXITED(status)) {
     run.exit_status = WEXITSTATUS(status);
   } else if (WIFSIGNALED(status)) {

@@ -157,6 +157,10 @@ INSTANTIATE_TEST_SUITE_P(
                    ReadError(EISDIR), 1, 0},
         StatusCase{"ReadAndWriteErrors", Output::kDevFull, Input::kDirectory,
                    "", ReadError(EISDIR) + WriteError(ENOSPC), 1, 0},
+        // Both lines are read; only the key wait's read fails.
+        StatusCase{"ReadErrorAtTheKey", Output::kPipe, Input::kNonBlockingPipe,
+                   Report("the cat and the hat", "the hat", " cat and  ", 3),
+                   ReadError(EAGAIN), 1, 0},
         // SIGPIPE keeps its default action: the run ends at the first
         // prompt, silently.
         StatusCase{"BrokenPipe", Output::kBrokenPipe, Input::kPipe, "", "", -1,
