@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "case_names.h"
 #include "run_program.h"
 
 namespace {
@@ -64,8 +65,6 @@ INSTANTIATE_TEST_SUITE_P(
         FailedOutputCase{"ClosedOutput", Output::kClosed, WriteError(EBADF), 1, 0},
         // SIGPIPE keeps its default action: the run ends silently.
         FailedOutputCase{"BrokenPipe", Output::kBrokenPipe, "", -1, SIGPIPE}),
-    [](const ::testing::TestParamInfo<FailedOutputCase>& info) {
-      return std::string(info.param.name);
-    });
+    case_names::ByName());
 
 }  // namespace

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include "case_names.h"
 #include "run_program.h"
 
 namespace {
@@ -313,9 +314,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Report(kSpaces99, kSpaces99, kSpaces99, 0)},
         SessionCase{"CtrlDAtSecondPrompt", "abc\n", "\x04",
                     Report("abc", kSpaces99, "abc", 0)}),
-    [](const ::testing::TestParamInfo<SessionCase>& info) {
-      return std::string(info.param.name);
-    });
+    case_names::ByName());
 
 TEST(KeyWaitTest, ArrowKeyLeavesNoByteOnTheTerminal) {
   Child child;
@@ -487,9 +486,7 @@ INSTANTIATE_TEST_SUITE_P(
         Follower{"RestOfTheKey", {"[A"}},
         Follower{"RestByteByByte", {"[", "A"}},
         Follower{"Hangup", {""}}),
-    [](const ::testing::TestParamInfo<Follower>& info) {
-      return std::string(info.param.name);
-    });
+    case_names::ByName());
 
 TEST(KeyWaitTest, HangupEndsTheWait) {
   Child child;
@@ -527,9 +524,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, ControlKeyTest,
                          ::testing::Values(ControlKey{"CtrlC", '\x03'},
                                            ControlKey{"CtrlZ", '\x1a'},
                                            ControlKey{"CtrlS", '\x13'}),
-                         [](const ::testing::TestParamInfo<ControlKey>& info) {
-                           return std::string(info.param.name);
-                         });
+                         case_names::ByName());
 
 TEST(KeyWaitTest, OffATerminalReturnsAtEndOfInput) {
   int fds[2];

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "case_names.h"
 #include "run_program.h"
 
 namespace {
@@ -101,9 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         // in a word.
         DialogueCase{"CrInsideALine", "ab\rcd\r\nb\rc\r\n",
                      Report("ab\rcd", "b\rc", "ad", 1)}),
-    [](const ::testing::TestParamInfo<DialogueCase>& info) {
-      return std::string(info.param.name);
-    });
+    case_names::ByName());
 
 // The exit status and standard error of runs whose streams fail. The
 // worked example's input unless the input is a directory.
@@ -165,9 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
         // prompt, silently.
         StatusCase{"BrokenPipe", Output::kBrokenPipe, Input::kPipe, "", "", -1,
                    SIGPIPE}),
-    [](const ::testing::TestParamInfo<StatusCase>& info) {
-      return std::string(info.param.name);
-    });
+    case_names::ByName());
 
 // ReadTextLine into a buffer of 'Z's with 8 more past its 100 bytes, which
 // must stay 'Z'.
@@ -241,9 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"Line99AndCrCrLf", kA99 + "\r\r\nnext", Stored(kA99), "next"},
         LineCase{"Line98AndCrCrLf", kA98 + "\r\r\nnext", Stored(kA98 + "\r"),
                  "next"}),
-    [](const ::testing::TestParamInfo<LineCase>& info) {
-      return std::string(info.param.name);
-    });
+    case_names::ByName());
 
 TEST(RunDialogueTest, ReturnsTheRemovalsAndWritesTheReport) {
   std::FILE* in = StreamOf("the cat and the hat\nthe hat\n");
