@@ -75,8 +75,9 @@ double CheckedThreshold(double x, int n, double t, double far_above) {
 // The estimate from which NthRoot leaves the power out, given the power of
 // two `far_above` (FarAboveTheRoot, at least 2): t = 2^((ilogb(x) +
 // kFarAboveMargin) / n) when PowerLeftOutFrom holds there, else
-// `far_above`. As x < 2^(ilogb(x) + 1), t^n is at least 2^(ilogb(x) + 56)
-// and so x / t^(n - 1) < t * 2^-55 <= 2^(ilogb(t) - 54) with a factor of at
+// `far_above`. As x < 2^(ilogb(x) + 1), t^n is at least 2^(ilogb(x) +
+// kFarAboveMargin), and so, with the margin 56 and kQuarterSpacingBits 54,
+// x / t^(n - 1) < t * 2^-55 <= 2^(ilogb(t) - 54) with a factor of at
 // least 2^(1/n) to spare, more than the roundings of the power (n - 2 of
 // them), of exp2 and of the quotient take off (about n * 2^-51 at most). The
 // check decides all the same (CheckedThreshold), so that t is never trusted
