@@ -58,7 +58,8 @@ inline std::uint64_t Amount(const Units& units, std::uint64_t m, bool up) {
   return ((up ? m + units.q : m - units.q) % 2 == 0) ? units.q : units.q + 1;
 }
 
-// The unit exponent of the binade of a positive double t, and t in units.
+// The unit exponent of the binade of a positive double t: t is a whole
+// number of units 2^UnitExponent(t).
 inline int UnitExponent(double t) {
   int e = 0;
   std::frexp(t, &e);  // t lies in [2^(e-1), 2^e)
