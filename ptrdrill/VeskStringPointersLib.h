@@ -185,12 +185,12 @@ void RemoveStringBFromStringA(char* start_string_a,
 // takes the leftmost occurrence in what the ones before it left, so an
 // occurrence formed by a removal is deleted while removals remain, and
 // surplus removals (for a pattern that overlaps itself) do nothing: "aaa"
-// without "aa" is "a". The
-// bytes between the new terminator and the old one are left unspecified:
-// characters of the old text, none of them NUL, in no promised order (not
-// the tails that repeated calls of RemoveStringBFromStringA would leave
-// there). The old terminator and every byte after it keep their values,
-// and when nothing is removed the buffer holds what it held.
+// without "aa" is "a". The bytes between the new terminator and the old
+// one are left unspecified: characters of the old text, none of them NUL,
+// in no promised order (not the tails that repeated calls of
+// RemoveStringBFromStringA would leave there). The old terminator and
+// every byte after it keep their values, and when nothing is removed the
+// buffer holds what it held.
 // Cost: O(len(A) * len(B)), whatever the number of removals.
 // Examples:
 //   char text[] = "aabbab";
