@@ -90,19 +90,29 @@ double NearAboveTheRoot(double x, int n, double far_above) {
 }
 
 // One Newton step of NthRoot from the estimate g: what it adds to g. From
-// `power_left_out` (FarAboveTheRoot or NearAboveTheRoot) up the power is left
-// out.
-double NewtonStep(double x, int n, double degree, double power_left_out,
+// *power_left_out (FarAboveTheRoot or NearAboveTheRoot) up the power is left
+// out. A power that this step forms and that overflows lowers
+// *power_left_out to g, for a finite x: the power is a monotone function of
+// the estimate (each rounded product is monotone in its factors), so it
+// overflows from g up, and there x / power is 0 and the step is
+// (0 - g) / n, the bits of -g / n. Near a root whose power overflows just
+// above it, the walk bounces between an estimate below the root and one
+// whose power overflows; the second then forms no power.
+double NewtonStep(double x, int n, double degree, double* power_left_out,
                   double g) {
-  if (g >= power_left_out) {
+  if (g >= *power_left_out) {
     return -g / degree;
   }
-  return (x / IntegerPower(g, n - 1) - g) / degree;
+  const double power = IntegerPower(g, n - 1);
+  if (power == std::numeric_limits<double>::infinity() && std::isfinite(x)) {
+    *power_left_out = g;
+  }
+  return (x / power - g) / degree;
 }
 
 // The smallest value of the cycle of Newton estimates through `start`, a
 // value the estimate has already come back to.
-double SmallestOfCycle(double x, int n, double degree, double power_left_out,
+double SmallestOfCycle(double x, int n, double degree, double* power_left_out,
                        double start) {
   // The walk goes once round the cycle, from the estimate after `start`
   // until it is back at `start`: a walk over estimates, not a counted loop.
@@ -115,6 +125,33 @@ double SmallestOfCycle(double x, int n, double degree, double power_left_out,
     g += NewtonStep(x, n, degree, power_left_out, g);
   }
   return smallest;
+}
+
+// The estimates of the last kRecentPowered steps that formed a power, the
+// newest at `next` - 1 (modulo kRecentPowered). Every cycle of the walk
+// has such a step (a step that leaves the power out goes down), so a cycle
+// with at most kRecentPowered of them is seen as soon as the walk is back
+// at one: near a root whose power overflows, where each of those steps
+// costs n - 2 multiplications, a test that waits for a count to double
+// would double them.
+constexpr int kRecentPowered = 4;
+
+struct RecentPowered {
+  double estimates[kRecentPowered];
+  int next;
+};
+
+bool SeenRecently(const RecentPowered& recent, double g) {
+  bool seen = false;
+  for (const double estimate : recent.estimates) {
+    seen = seen || estimate == g;
+  }
+  return seen;
+}
+
+void Remember(RecentPowered* recent, double g) {
+  recent->estimates[recent->next] = g;
+  recent->next = (recent->next + 1) % kRecentPowered;
 }
 
 }  // namespace
@@ -257,8 +294,12 @@ double NthRoot(double x, int n) {
   const std::int64_t max_steps = 2048 * static_cast<std::int64_t>(n);
   // The estimate after step 1, 2, 4, 8, ... is kept and each later one is
   // compared with it (Brent's method): once the kept one lies on the cycle
-  // and the cycle fits between two keeps, the estimate meets it again.
-  double kept = std::numeric_limits<double>::quiet_NaN();  // equals no g
+  // and the cycle fits between two keeps, the estimate meets it again. The
+  // estimates of the recent steps that form a power are compared as well,
+  // which finds a short cycle at once (RecentPowered).
+  const double nan = std::numeric_limits<double>::quiet_NaN();  // equals no g
+  double kept = nan;
+  RecentPowered recent = {{nan, nan, nan, nan}, 0};
   std::int64_t next_keep = 1;
   double g = x / degree;
   for (std::int64_t steps = 1; steps <= max_steps; ++steps) {
@@ -266,14 +307,20 @@ double NthRoot(double x, int n) {
       power_left_out = NearAboveTheRoot(x, n, power_left_out);
       nearer_tried = true;
     }
-    const double step = NewtonStep(x, n, degree, power_left_out, g);
+    if (g < power_left_out) {
+      if (SeenRecently(recent, g)) {
+        return SmallestOfCycle(x, n, degree, &power_left_out, g);
+      }
+      Remember(&recent, g);
+    }
+    const double step = NewtonStep(x, n, degree, &power_left_out, g);
     g += step;
     // A NaN step fails both comparisons and ends the loop.
     if (!(step <= -0.000001 || step >= 0.000001)) {
       return g;
     }
     if (g == kept) {
-      return SmallestOfCycle(x, n, degree, power_left_out, g);
+      return SmallestOfCycle(x, n, degree, &power_left_out, g);
     }
     if (steps == next_keep) {
       kept = g;
