@@ -40,9 +40,9 @@
 //     x / power at t, which the check bounds by 2^(ilogb(t) -
 //     kQuarterSpacingBits) <= 2^(ilogb(g) - 54): the step is -g / n.
 
-// FarAboveTheRoot, PowerLeftOutFrom, NewtonStep and the margins have
-// internal linkage: the proof reads them from the source.
-#include "../../wordsift/arith.cpp"
+#include "newton.h"
+
+#include <wordsift/arith.h>
 
 #include <cfloat>
 #include <climits>
@@ -60,6 +60,13 @@
 
 namespace {
 
+using wordsift::internal::CheckedThreshold;
+using wordsift::internal::FarAboveTheRoot;
+using wordsift::internal::kFarAboveMargin;
+using wordsift::internal::kQuarterSpacingBits;
+using wordsift::internal::NearAboveTheRoot;
+using wordsift::internal::NewtonStep;
+using wordsift::internal::PowerLeftOutFrom;
 using newton_terms::AtLeastOne;
 using newton_terms::ExponentField;
 using newton_terms::FarAboveModel;
@@ -282,7 +289,8 @@ TEST(NewtonPowerSkipModel, StepModelIsTheCompiledNewtonStep) {
     const double power = IntegerPower(g, n - 1);
     at.Set({proof::BitsOf(x), proof::BitsOf(power), proof::BitsOf(degree),
             proof::BitsOf(threshold), proof::BitsOf(g)});
-    ASSERT_EQ(at.Value(model), proof::BitsOf(NewtonStep(x, n, degree, threshold, g)))
+    double power_left_out = threshold;
+    ASSERT_EQ(at.Value(model), proof::BitsOf(NewtonStep(x, n, degree, &power_left_out, g)))
         << case_names::Double(x) << ", " << n << ", g = " << case_names::Double(g);
   }
   EXPECT_GE(nearer_tried, 10000);
