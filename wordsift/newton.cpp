@@ -110,6 +110,12 @@ double SmallestOfCycle(double x, int n, double degree, double* power_left_out,
 // would double them.
 constexpr int kRecentPowered = 4;
 
+// Below this degree a power costs few multiplications and a cycle's steps
+// are cheap: the count's doubling finds its cycles soon enough, and the
+// comparisons with the recent estimates would cost a short walk more than
+// they save.
+constexpr int kRecentFromDegree = 32;
+
 struct RecentPowered {
   double estimates[kRecentPowered];
   int next;
@@ -157,6 +163,7 @@ double NewtonWalk(double x, int n) {
   const double nan = std::numeric_limits<double>::quiet_NaN();  // equals no g
   double kept = nan;
   RecentPowered recent = {{nan, nan, nan, nan}, 0};
+  const bool watch_recent = n >= kRecentFromDegree;
   std::int64_t next_keep = 1;
   double g = x / degree;
   for (std::int64_t steps = 1; steps <= max_steps; ++steps) {
@@ -164,7 +171,7 @@ double NewtonWalk(double x, int n) {
       power_left_out = NearAboveTheRoot(x, n, power_left_out);
       nearer_tried = true;
     }
-    if (g < power_left_out) {
+    if (watch_recent && g < power_left_out) {
       if (SeenRecently(recent, g)) {
         return SmallestOfCycle(x, n, degree, &power_left_out, g);
       }
