@@ -287,17 +287,6 @@ short unsigned int EndsWithPattern(const char* end, const char* start_string_b,
   return 1;
 }
 
-// True when the removal pass drops what it has written from `start` up to
-// `end`: removals remain, at least textB_lenght characters are written (this
-// is tested first, so no pointer before the text is formed), and the last
-// textB_lenght of them are the pattern.
-bool DropDue(const char* start, const char* end, const char* start_string_b,
-             short unsigned int textB_lenght, short unsigned int loop_lenght) {
-  return loop_lenght != 0 &&
-         static_cast<std::size_t>(end - start) >= textB_lenght &&
-         EndsWithPattern(end, start_string_b, textB_lenght) != 0;
-}
-
 // Copies `count` characters from `from` to `to`, forward one at a time, so
 // `to` may lie below `from` in the same buffer.
 void MoveDown(char* to, const char* from, std::size_t count) {
@@ -332,8 +321,8 @@ void MoveDown(char* to, const char* from, std::size_t count) {
 // The bytes. Write m = len(B), n = len(A), and T_i for the text after the
 // i-th removal that finds an occurrence (T_0 = A, k such removals), of
 // length L_i = n - i*m. Removal i copies the rest of T_{i-1} over its
-// occurrence: it writes T_i at [0, L_i) and a NUL at L_i, and nothing after
-// L_i. After removal i - 1 the buffer holds T_{i-1} at [0, L_{i-1}), and
+// occurrence: it leaves T_i at [0, L_i), writes a NUL at L_i, and writes
+// nothing after L_i. After removal i - 1 the buffer holds T_{i-1} at [0, L_{i-1}), and
 // every later removal writes at or below L_i. So the calls leave
 //   [0, L_k)                the text left, T_k;
 //   L_i (i = 1..k)          a NUL;
@@ -345,8 +334,8 @@ void MoveDown(char* to, const char* from, std::size_t count) {
 // of A are unread, the last m - 1 of T_{i-1} are A's own last m - 1.
 //
 // So the pass runs in two phases. The first reads A up to position n - m,
-// the last read after which m - 1 characters are unread; it writes only
-// below its read position, so A's last m - 1 characters, at
+// the last read after which m - 1 characters are unread; it writes only at
+// or below its read position, so A's last m - 1 characters, at
 // [n - m + 1, n), are still in place after it. Each of its j drops needs
 // the block "NUL, then A's last m - 1 characters" at L_i: the blocks are
 // laid out from that tail (block 1 is where the tail already is), and the
@@ -372,37 +361,47 @@ void RemoveAllStringBFromStringA(char* start_stringA_index,
   // least as long.
   const short unsigned int textB_lenght = StringLenght(start_stringB_index);
   const std::size_t tail_lenght = static_cast<std::size_t>(textB_lenght) - 1;
-  const std::size_t textA_lenght = TextLength(start_stringA_index);
-  char* const text_end = start_stringA_index + textA_lenght;
-  const char* const tail = text_end - tail_lenght;
 
+  // The first phase reads while m - 1 characters follow the read position.
+  // The text's first m characters are characters, so looking m - 1 ahead
+  // finds the terminator first at read n - m + 1. When it looks, the pass
+  // has written only below the read position: what it sees is A's own.
   char* ptr_write = start_stringA_index;
-  std::size_t drops = 0;
-  for (const char* ptr_read = start_stringA_index; ptr_read != tail;
-       ++ptr_read) {
+  char* ptr_read = start_stringA_index;
+  for (; ptr_read[tail_lenght] != '\0'; ++ptr_read) {
     *ptr_write = *ptr_read;
     ++ptr_write;
-    if (DropDue(start_stringA_index, ptr_write, start_stringB_index,
-                textB_lenght, loop_lenght)) {
+    // The length is tested first, so no pointer before the text is formed.
+    if (loop_lenght != 0 &&
+        static_cast<std::size_t>(ptr_write - start_stringA_index) >=
+            textB_lenght &&
+        EndsWithPattern(ptr_write, start_stringB_index, textB_lenght) != 0) {
       ptr_write -= textB_lenght;
       --loop_lenght;
-      ++drops;
     }
   }
-
-  char* block = text_end;
-  for (std::size_t counter = 0; counter < drops; ++counter) {
+  // The phase's drops took j*m characters, so the text left, T_j, ends at
+  // L_j = ptr_write + m - 1 once A's last m - 1 characters follow what the
+  // phase wrote, and the blocks fill [L_j, n) exactly.
+  const char* const tail = ptr_read;  // A's last m - 1 characters
+  char* const text_end = ptr_read + tail_lenght;
+  char* const text_left_end = ptr_write + tail_lenght;
+  for (char* block = text_end; block != text_left_end;) {
     block -= textB_lenght;
     *block = '\0';
     MoveDown(block + 1, tail, tail_lenght);
   }
   MoveDown(ptr_write, tail, tail_lenght);
 
+  // The second phase: T_j is whole, so one position reads and writes, and
+  // a drop is the call's own CopyString. The test is the first phase's.
   char* ptr_char = ptr_write;
   while (*ptr_char != '\0') {
     ++ptr_char;
-    if (DropDue(start_stringA_index, ptr_char, start_stringB_index,
-                textB_lenght, loop_lenght)) {
+    if (loop_lenght != 0 &&
+        static_cast<std::size_t>(ptr_char - start_stringA_index) >=
+            textB_lenght &&
+        EndsWithPattern(ptr_char, start_stringB_index, textB_lenght) != 0) {
       ptr_char -= textB_lenght;
       CopyString(ptr_char, ptr_char + textB_lenght);
       --loop_lenght;
