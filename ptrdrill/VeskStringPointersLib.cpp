@@ -344,11 +344,13 @@ void MoveDown(char* to, const char* from, std::size_t count) {
 // The buffer is then as the first j calls leave it. The second phase goes
 // on over the last m - 1 characters with the read and write positions
 // equal, and makes each drop as the call does, by CopyString of the rest
-// over the occurrence. Cost: the first phase compares at most m characters
-// per character read; the layout writes n - L_j bytes; the second phase
-// makes at most m - 1 drops over fewer than m characters each, and a drop
-// needs n >= m, so the whole is O(n * m). No pointer leaves [0, n], and
-// nothing is read beyond A's terminator.
+// over the occurrence. (Run from the start, the second phase alone would be
+// the calls themselves, a copy of the whole rest per drop; the first phase
+// is what keeps the pass in O(n * m).) Cost: the first phase compares at
+// most m characters per character read; the layout writes n - L_j bytes;
+// the second phase makes at most m - 1 drops over fewer than m characters
+// each, and a drop needs n >= m, so the whole is O(n * m). No pointer
+// leaves [0, n], and nothing is read beyond A's terminator.
 void RemoveAllStringBFromStringA(char* start_stringA_index,
                                  const char* start_stringB_index) {
   // An empty pattern counts 0.
