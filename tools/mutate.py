@@ -567,7 +567,12 @@ def run_all(opts, commit, mutants, sources):
             repr(errors[0]))
 
 
+def interrupt(signum, frame):
+    raise KeyboardInterrupt
+
+
 def main(argv):
+    signal.signal(signal.SIGTERM, interrupt)  # stops the builds and tests too
     opts = options(argv)
     if opts.self_test:
         return self_test()
