@@ -63,6 +63,7 @@ class Tok:
     def __init__(self, kind, text, pos):
         self.kind, self.text, self.pos = kind, text, pos
         self.template = False  # an angle bracket of a template
+        self.declarator = False  # a * or & written as in `std::FILE* f`
 
 
 def tokenize(text):
@@ -73,6 +74,12 @@ def tokenize(text):
         kind = m.lastgroup if m.lastgroup != "delim" else "raw"
         if kind not in ("space", "comment"):
             tokens.append(Tok(kind, m.group(), m.start()))
+            # This tree's format spaces a binary * or & on both sides and
+            # writes a declarator's against the type.
+            end = m.end()
+            tokens[-1].declarator = (
+                m.group() in ("*", "&", "&&") and not text[m.start() - 1]
+                .isspace() and end < len(text) and text[end].isspace())
     mark_template_brackets(tokens)
     return tokens
 
@@ -168,7 +175,8 @@ def token_mutants(tokens, i):
     after = tokens[i + 1] if i + 1 < len(tokens) else None
     beyond = tokens[i + 2] if i + 2 < len(tokens) else None
     binary = prev is not None and is_operand_end(prev)
-    if tok.template or (prev is not None and prev.text == "operator"):
+    if tok.template or tok.declarator or (
+            prev is not None and prev.text == "operator"):
         return []
     if tok.kind == "num":
         parsed = int_value(tok.text)
@@ -243,7 +251,7 @@ def self_test():
         '#include <vector>',
         '#define LIMIT (1 < 2)',
         '// a < b',
-        '/* x + y */ int f(int a, const char* s) {',
+        '/* x + y */ int f(int a, const char* s, std::FILE* out) {',
         '  const char* t = "a<b"; char c = \'+\';',
         '  std::array<int, 2> v{};',
         '  if (!a && a <= 0x10) return -a * 1;',
