@@ -61,27 +61,6 @@ double NearAboveTheRoot(double x, int n, double far_above) {
   return CheckedThreshold(x, n, t, far_above);
 }
 
-// One Newton step of NthRoot from the estimate g: what it adds to g. From
-// *power_left_out (FarAboveTheRoot or NearAboveTheRoot) up the power is left
-// out. A power that this step forms and that overflows lowers
-// *power_left_out to g, for a finite x: the power is a monotone function of
-// the estimate (each rounded product is monotone in its factors), so it
-// overflows from g up, and there x / power is 0 and the step is
-// (0 - g) / n, the bits of -g / n. Near a root whose power overflows just
-// above it, the walk bounces between an estimate below the root and one
-// whose power overflows; the second then forms no power.
-double NewtonStep(double x, int n, double degree, double* power_left_out,
-                  double g) {
-  if (g >= *power_left_out) {
-    return -g / degree;
-  }
-  const double power = RepeatedProduct(g, n - 1);
-  if (power == std::numeric_limits<double>::infinity() && std::isfinite(x)) {
-    *power_left_out = g;
-  }
-  return (x / power - g) / degree;
-}
-
 namespace {
 
 // The smallest value of the cycle of Newton estimates through `start`, a

@@ -10,6 +10,7 @@
 #define WORDSIFT_NEWTON_H
 
 #include <cmath>
+#include <limits>
 
 namespace wordsift::internal {
 
@@ -66,12 +67,27 @@ double CheckedThreshold(double x, int n, double t, double far_above);
 // else `far_above`.
 double NearAboveTheRoot(double x, int n, double far_above);
 
-// One Newton step of NthRoot from the estimate g: what it adds to g, the
-// bits of (x / IntegerPower(g, n - 1) - g) / degree. From *power_left_out up
-// it is -g / degree, with no power formed; a power formed here that
-// overflows lowers *power_left_out to g, for a finite x.
-double NewtonStep(double x, int n, double degree, double* power_left_out,
-                  double g);
+// One Newton step of NthRoot from the estimate g: what it adds to g. From
+// *power_left_out (FarAboveTheRoot or NearAboveTheRoot) up the power is left
+// out. A power that this step forms and that overflows lowers
+// *power_left_out to g, for a finite x: the power is a monotone function of
+// the estimate (each rounded product is monotone in its factors), so it
+// overflows from g up, and there x / power is 0 and the step is
+// (0 - g) / n, the bits of -g / n. Near a root whose power overflows just
+// above it, the walk bounces between an estimate below the root and one
+// whose power overflows; the second then forms no power.
+// Inline, so that the walk keeps *power_left_out in a register.
+inline double NewtonStep(double x, int n, double degree,
+                         double* power_left_out, double g) {
+  if (g >= *power_left_out) {
+    return -g / degree;
+  }
+  const double power = RepeatedProduct(g, n - 1);
+  if (power == std::numeric_limits<double>::infinity() && std::isfinite(x)) {
+    *power_left_out = g;
+  }
+  return (x / power - g) / degree;
+}
 
 // NthRoot's walk for n >= 2 and an x that is greater than 0 or NaN: Newton
 // steps from x / n until one lies strictly between -0.000001 and 0.000001
