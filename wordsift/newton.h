@@ -36,6 +36,7 @@ inline double RepeatedProduct(double x, int e) {
   double result = x;
   for (int i = 1; i < e; ++i) {
     const double product = result * x;
+    // Register S3: a product that repeats ends the loop
     if (std::isnan(product) ||
         (product == result && std::signbit(product) == std::signbit(result))) {
       return product;
