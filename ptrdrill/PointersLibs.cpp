@@ -63,6 +63,7 @@ unsigned int SumOfTimesCharsArray1InCharsArray2(const char* array1,
   // position + array1_size <= array2_size, without the sum wrapping. The
   // first test is what ends the walk for an empty array1, which fits at
   // every position below array2_size.
+  // Register D30: the fit test without the sum's wrap
   for (unsigned int count_loop_array2 = 0;
        count_loop_array2 < array2_size &&
        array1_size <= array2_size - count_loop_array2;

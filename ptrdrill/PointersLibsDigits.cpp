@@ -205,6 +205,7 @@ short unsigned int CountOfIdenticalDigits(int number1, int number2) {
     const auto digit_num1 = static_cast<short unsigned int>(temp_num1 % 10);
     // The pairs of this digit with every digit of number2: at most 10, so
     // adding them at once wraps as adding them one by one would.
+    // Register S20: a digit's matches added at once
     count = static_cast<short unsigned int>(
         count + CountADigitInNumber(number2, digit_num1));
   }

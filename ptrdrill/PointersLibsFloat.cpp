@@ -190,12 +190,14 @@ Walk WalkByBinades(double start, double step, While test) {
   bool settled = false;  // the last step stayed in its binade
   while (GoesOn(value, step, test)) {
     const double next = up ? value + step : value - step;
+    // Register D19: a step that does not move the value ends it
     if (next == value) {
       break;  // step is at most half a unit of value: no step moves it
     }
     const Binade binade = BinadeOf(value);
     const bool inside = Room(value, binade, up) >=
                         LeastRoom(step, binade, MoreThanStep(test, binade));
+    // Register S15: the steps inside a binade counted at once
     if (inside && settled) {
       const Walk run = StepsInside(value, next, step, binade, test);
       value = run.value;
@@ -233,6 +235,7 @@ enum class RunningSum {
 // with bits 0 to 28 dropped: then it is whole exactly when no mantissa bit
 // after the binary point is left, and it then equals the truncation, which
 // drops less than 1 from the same magnitude.
+// Register S17: the whole test from the bits
 RunningSum Classify(double t) {
   const std::uint64_t magnitude = std::bit_cast<std::uint64_t>(t) & ~kSignBit;
   // 2^-149 < |t| < 1: truncates to 0, narrows to a float other than 0.
@@ -258,6 +261,7 @@ RunningSum Classify(double t) {
   // truncation only where the narrowing lies in the range.
   const float narrowed = static_cast<float>(t);
   if (!(narrowed >= -32768.0F && narrowed <= 32767.0F)) {
+    // Register D21: the search stops beyond the range
     return RunningSum::kBeyondRange;
   }
   const auto whole = static_cast<short int>(static_cast<int>(t));
@@ -276,6 +280,7 @@ RunningSum Classify(double t) {
 // its fraction is its bits modulo 2^(52 - j). A positive sum past
 // 32767 + 2^-10 narrows beyond the range; no negative sum below 2^15 in
 // magnitude does.
+// Register S17: the whole window
 constexpr double kLastInRange = 32767.0 + 0x1p-10;
 
 // No step found.
@@ -296,6 +301,7 @@ constexpr std::uint64_t kNoStep = ~std::uint64_t{0};
 // with x at most `limit` has y at most (k * limit - lo) / m, which bounds
 // the level below, and whose product with m % k is below k * limit: no
 // product wraps at any level.
+// Register S18: the progression search
 std::uint64_t FirstInWindow(std::uint64_t k, std::uint64_t m, std::uint64_t lo,
                             std::uint64_t hi, std::uint64_t limit) {
   if (lo == 0) {
@@ -326,6 +332,7 @@ std::uint64_t FirstInWindow(std::uint64_t k, std::uint64_t m, std::uint64_t lo,
 // Step i lands on fraction (bits + i * per_step) mod units_per_one, in the
 // whole window when that is at most kDroppedHalf. per_step * n is below
 // 2^62.
+// Register S18: the progression search
 std::uint64_t FirstWholeStep(std::uint64_t bits, std::uint64_t per_step,
                              std::uint64_t units_per_one, std::uint64_t n) {
   const std::uint64_t mask = units_per_one - 1;
@@ -389,10 +396,12 @@ Search AddUntilWhole(double number) {
   std::uint64_t count = 1;
   const double step = std::fabs(number);
   if (step > 0x1p-150 && step < 0x1p-10) {
+    // Register S15: the sums below 1 walked by binades
     const Walk walk = WalkByBinades(step, step, While::kBelowOne);
     temp_number = std::copysign(walk.value, number);
     count += walk.steps;
     if (walk.value < 1.0) {
+      // Register D20: sums that stall below 1
       return {temp_number, count, false};
     }
   }
@@ -429,6 +438,7 @@ Search AddUntilWhole(double number) {
       if (number > 0.0 && BitsOf(kLastInRange) - BitsOf(value) < n * per_step) {
         n = (BitsOf(kLastInRange) - BitsOf(value)) / per_step;
       }
+      // Register S18: the progression search
       if (settled && n > 0) {
         const std::uint64_t units_per_one = kHiddenBit >> (b.scale - 1023);
         const std::uint64_t whole = FirstWholeStep(BitsOf(value), per_step, units_per_one, n);
@@ -468,6 +478,7 @@ int GetRest(double num, short unsigned int count_digits) {
   const int tens =
       TruncateToInt(Power(10.0F, static_cast<short int>(count_digits)));
   if (tens == 0) {
+    // Register D23: a power of ten that truncates to 0
     return 0;  // a negative power of ten: no digits to take
   }
   return TruncateToInt(static_cast<double>(tens) * num) % tens;
@@ -518,6 +529,7 @@ double Sum(double number1, double number2) {
 // float boundary between them: the midpoint rounds onto one of the two, and
 // onto min it would have ended the search. The search stops there with min.
 double Sqrt(double number, short int root) {
+  // Register D17: a NaN or infinite number comes back
   if (!std::isfinite(number)) {
     return number;
   }
@@ -529,6 +541,7 @@ double Sqrt(double number, short int root) {
   double temp_min = min + (max - min) / 2.0;
   for (;;) {
     const double power_min = Power(static_cast<float>(temp_min), root);
+    // Register S14: both next midpoints formed before the test
     const double upper = temp_min + (max - temp_min) / 2.0;
     const double lower = min + (temp_min - min) / 2.0;
     if (static_cast<float>(temp_min) == static_cast<float>(min) ||
@@ -539,6 +552,7 @@ double Sqrt(double number, short int root) {
       min = temp_min;
       temp_min = upper;
     } else {
+      // Register D16: a pass that changes nothing ends the search
       if (temp_min == max) {
         return min;
       }
@@ -549,6 +563,7 @@ double Sqrt(double number, short int root) {
 }
 
 double Module(double number, double div) {
+  // Register D18: a divisor not above 0
   if (!(div > 0.0)) {
     return number;
   }
@@ -558,9 +573,11 @@ double Module(double number, double div) {
 int GetDenominator(double number) {
   const Search search = AddUntilWhole(number);
   if (!search.ends) {
+    // Register D20: sums that stall below 1
     return INT_MAX;
   }
   // The count of the defined loop is an int: it wraps modulo 2^32.
+  // Register S19: a 64-bit count, wrapped once at the end
   return static_cast<int>(static_cast<std::uint32_t>(search.denominator));
 }
 
@@ -569,11 +586,13 @@ short int GetCounter(double number) {
 }
 
 double Divide(double number, double div) {
+  // Register D18: a divisor not above 0
   if (!(div > 0.0)) {
     return 0.0;
   }
   // The count grows by 1.0 a step and is exact up to 2^53, where adding 1.0
   // rounds back to 2^53.
   const std::uint64_t steps = WalkByBinades(number, div, While::kAtLeast).steps;
+  // Register S16: the count as an integer, held at 2^53
   return static_cast<double>(std::min(steps, std::uint64_t{1} << 53));
 }

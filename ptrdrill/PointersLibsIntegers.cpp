@@ -36,6 +36,7 @@ short unsigned int SumInArray(const int* array, unsigned int size, int sum) {
   while (count < temp_size && answer == 0) {
     // Added in 64 bits, the pair sum is exact for every pair of ints (and
     // exact as a double too): a pair beyond 32 bits never equals `sum`.
+    // Register D24: the pair sum in 64 bits
     const long long temp_sum =
         static_cast<long long>(array[count]) + array[temp_size];
     answer = temp_sum == sum ? 1 : 0;

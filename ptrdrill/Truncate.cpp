@@ -4,6 +4,7 @@
 
 namespace ptrdrill::internal {
 
+// Register D22: the truncation saturates
 int TruncateToInt(double value) {
   // Both bounds are exact doubles: 2^31 and -2^31 - 1. Every double strictly
   // between them truncates into the int range (down to -2^31 itself).

@@ -32,6 +32,7 @@ Char* FirstOf(Char* text, char c) {
 }
 
 // The number of characters before the terminator, at full width.
+// Register D29: a full-width length, not a 16-bit one
 std::size_t TextLength(const char* text) {
   return static_cast<std::size_t>(FirstOf(text, '\0') - text);
 }
@@ -83,6 +84,7 @@ short unsigned int IndexCharInString(const char* text, char c) {
   // The scan stops on the terminator as well, so a `c` that does not occur
   // gives the length instead of a walk past the string. The index is
   // returned modulo 65536, like every length of the module.
+  // Register D28: a c that does not occur gives the length
   return static_cast<short unsigned int>(FirstOf(text, c) - text);
 }
 
@@ -140,6 +142,7 @@ void ReverseString(char* textA) {
 }
 
 short unsigned int ValidParenthesesTemplate(const char* text) {
+  // Register D29: a full-width index, not a 16-bit one
   std::size_t counter = 0;
   // The count is 16 bits wide and wraps: 65535 parentheses open at once
   // bring it to -1, which ends the walk as an unmatched ')' does.
@@ -187,8 +190,10 @@ namespace {
 // characters: at most the terminator's address, and `start_string_a`
 // itself when there is no window (a text shorter than the pattern, or an
 // empty pattern, which has nothing to cut).
+// Register S12: the window starts bounded from the lengths
 char* EndOfWindows(char* start_string_a, short unsigned int textB_lenght) {
   const std::size_t textA_lenght = TextLength(start_string_a);
+  // Register D27: an empty pattern has no window
   if (textB_lenght == 0 || textA_lenght < textB_lenght) {
     return start_string_a;
   }
@@ -231,12 +236,14 @@ char* NextOccurrence(char* from, char* end, const char* start_string_b,
 char* IndexStringBInStringA(char* start_string_a, const char* start_string_b) {
   const short unsigned int textB_lenght = StringLenght(start_string_b);
   if (textB_lenght == 0) {
+    // Register D27: an empty pattern is found at the start
     return start_string_a;  // the empty pattern occurs at the start
   }
   char* const end = EndOfWindows(start_string_a, textB_lenght);
   char* const found =
       NextOccurrence(start_string_a, end, start_string_b, textB_lenght);
   // A miss is told apart from a match in the last window.
+  // Register D25: a miss gives a null pointer
   return found == end ? nullptr : found;
 }
 
@@ -262,6 +269,7 @@ void RemoveStringBFromStringA(char* start_string_a,
   char* const ptr_index_stringB_in_stringA =
       IndexStringBInStringA(start_string_a, start_string_b);
   if (ptr_index_stringB_in_stringA == nullptr) {
+    // Register D26: a miss deletes nothing
     return;  // nothing to delete: the text stays as it is
   }
   // The tail after the occurrence, terminator included, moves left over it;
@@ -351,6 +359,7 @@ void MoveDown(char* to, const char* from, std::size_t count) {
 // the second phase makes at most m - 1 drops over fewer than m characters
 // each, and a drop needs n >= m, so the whole is O(n * m). No pointer
 // leaves [0, n], and nothing is read beyond A's terminator.
+// Register S13: every removal in one pass
 void RemoveAllStringBFromStringA(char* start_stringA_index,
                                  const char* start_stringB_index) {
   // An empty pattern counts 0.

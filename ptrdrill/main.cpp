@@ -11,6 +11,7 @@
 
 #include "VeskStringPointersLib.h"
 
+// Register D6: the driver's main in main.cpp
 int main() {
   // Both buffers hold their text followed by NULs to the end.
   char stringA[100] = "abgjskababababablgjkljab";
@@ -30,6 +31,7 @@ int main() {
     // the exit status says it all the same.
     (void)std::fprintf(stderr, "ptrdrill: write error: %s\n",
                        std::strerror(write_error));
+    // Register D1: status 1 after a write error
     return 1;
   }
   return 0;

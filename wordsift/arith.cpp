@@ -37,6 +37,7 @@ short unsigned int IsOdd(const int* n) { return IsEven(n) == 0 ? 1 : 0; }
 // (a - 1) % b + 1, reached after (a - 1) / b subtractions. An exact multiple
 // thus keeps b as its rest (10 and 5 give 1 and 5). a - 1 cannot overflow:
 // a > b >= 1.
+// Register S5: the closed forms of the subtraction loop
 int QuotientBySubtraction(const int* dividend, const int* divisor) {
   const int a = *dividend;
   const int b = *divisor;
@@ -47,6 +48,7 @@ int QuotientBySubtraction(const int* dividend, const int* divisor) {
   return static_cast<short int>((a - 1) / b);
 }
 
+// Register S5: the closed forms of the subtraction loop
 int RemainderBySubtraction(const int* dividend, const int* divisor) {
   const int a = *dividend;
   const int b = *divisor;
@@ -61,6 +63,7 @@ int DoubleLargerBySmaller(const int* a, const int* b) {
   const int smaller = *a > *b ? *b : *a;
   unsigned result = static_cast<unsigned>(larger);
   // After 32 doublings every bit has left; a result of 0 stays 0.
+  // Register S4: a result of 0 stays 0
   for (int i = 1; i < smaller && result != 0; ++i) {
     result += result;
   }
@@ -71,6 +74,7 @@ int DoubleLargerBySmaller(const int* a, const int* b) {
 // factors at least 2, and then the smaller factor is at most the square
 // root, which for n >= 4 is at most n / 2. So the candidates up to the
 // square root decide. i <= n / i is i * i <= n without overflow.
+// Register S1: candidates up to the square root
 short unsigned int IsPrime(const int* n) {
   const int value = *n;
   for (int i = 2; i <= value / i; ++i) {
@@ -85,8 +89,10 @@ short unsigned int IsPrime(const int* n) {
 // (none for n = 1). They come in pairs i and n / i with i at most the square
 // root: 1 goes without its partner n, a square root goes once. The sum, at
 // most n * (1 + ln n) < 2^36, cannot wrap in 64 bits.
+// Register S2: divisors in pairs up to the square root
 short unsigned int DivisorSumEqualsNumber(const int* n) {
   const int value = *n;
+  // Register D11: half summed, and every int a candidate's range
   std::int64_t sum = value >= 2 ? 1 : 0;
   for (int i = 2; i <= value / i; ++i) {
     if (value % i == 0) {
@@ -119,6 +125,7 @@ double NthRoot(double x, int n) {
     return x;
   }
   // The first step would divide 0 by 0.
+  // Register D12: the root of 0 is 0
   if (x == 0.0) {
     return 0.0;
   }

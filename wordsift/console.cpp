@@ -102,6 +102,7 @@ Wake TakeKey(int fd, int pending, int* key) {
 // terminal is restored first and then the signals are unblocked, so that it
 // acts as it would without the wait (the default action or the caller's
 // handler); a process that goes on blocks them again and waits anew.
+// Register D5: the one-key read without _getch
 int ReadKeyWithoutEcho() {
   const int fd = fileno(stdin);
   termios saved{};

@@ -22,6 +22,7 @@ void NoteFailure(std::FILE* stream, int* first) {
 // line feed (at most one character is ever put back, which every stream
 // allows). A CR LF leaves `c` as the line feed, so an empty CR LF line puts
 // back its line feed as an empty LF line does.
+// Register D2: a line reader for the scan format
 void ReadTextLine(std::FILE* in, char* buffer) {
   int kept = 0;
   int c = EOF;  // nothing read yet
@@ -38,6 +39,7 @@ void ReadTextLine(std::FILE* in, char* buffer) {
       c = '\r';
     }
     // 99 characters and the terminator fill the buffer.
+    // Register D3: a longer line is cut at 99 characters
     if (kept < 99) {
       buffer[kept++] = static_cast<char>(c);
     }
@@ -50,6 +52,7 @@ void ReadTextLine(std::FILE* in, char* buffer) {
   }
 }
 
+// Register D4: the dialogue as a library routine
 int RunDialogue(std::FILE* in, std::FILE* out, int* read_error,
                 int* write_error) {
   // Text buffers: 99 characters and the terminator.

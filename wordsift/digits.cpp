@@ -80,6 +80,7 @@ short unsigned int NumberHasDigit(const int* n, int d) {
 
 // The defined walk goes on over the remaining digits of m once one is
 // found, but no later answer can take the flag back to 0.
+// Register S10: the first shared digit decides
 short unsigned int NumbersShareDigit(const int* n, const int* m) {
   for (int value = *m; value > 0; value /= 10) {
     if (NumberHasDigit(n, value % 10) == 1) {
@@ -116,6 +117,7 @@ int BaseDigitsToDecimal(const int* b, const int* v) {
   return static_cast<int>(sum);
 }
 
+// Register D9: the caller's buffer, every digit of n
 char* NumberToText(const int* n, char* a) {
   for (int i = 0; i < 100; ++i) {
     a[i] = '\0';

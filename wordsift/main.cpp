@@ -17,6 +17,7 @@
 int main() {
   int read_error = 0;
   int write_error = 0;
+  // Register D4: the dialogue as a library routine
   RunDialogue(stdin, stdout, &read_error, &write_error);
   ReadKeyWithoutEcho();
   // Set now, the error indicator comes from the key wait's read of a stdin
@@ -39,5 +40,6 @@ int main() {
     (void)std::fprintf(stderr, "wordsift: write error: %s\n",
                        std::strerror(write_error));
   }
+  // Register D1: status 1 after a read or write error
   return read_error != 0 || write_error != 0 ? 1 : 0;
 }

@@ -12,6 +12,7 @@ namespace wordsift::internal {
 // at the first position that differs. Neither terminator needs a test of
 // its own: below `length` no character of `word` is the terminator, so
 // `text` ending there is a difference.
+// Register S11: no terminator test of its own
 inline bool StartsWithWord(const char* text, const char* word, int length) {
   int position = 0;
   while (position < length && text[position] == word[position]) {
@@ -32,6 +33,7 @@ short int ScanForWord(const char* text, const char* word, Keep keep) {
   const auto length = static_cast<short int>(TextLength(word));
   short int count = 0;
   while (*text != '\0') {
+    // Register D7: the empty word matches nowhere
     if (length >= 1 && StartsWithWord(text, word, length)) {
       text += length;
       count = static_cast<short int>(count + 1);

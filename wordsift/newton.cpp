@@ -16,6 +16,7 @@ namespace wordsift::internal {
 // x < 2^(ilogb(x) + 1) <= 2^(e * n - kFarAboveMargin + 1). So x / power is
 // at most 2^(e + 1 - kFarAboveMargin) <= 2^(e - kQuarterSpacingBits) <=
 // 2^(ilogb(g) - kQuarterSpacingBits), and the step is -g / n.
+// Register S6: the power left out far above the root
 double FarAboveTheRoot(double x, int n) {
   if (!std::isfinite(x)) {
     return std::numeric_limits<double>::quiet_NaN();
@@ -54,6 +55,7 @@ double CheckedThreshold(double x, int n, double t, double far_above) {
 // them), of exp2 and of the quotient take off (about n * 2^-51 at most). The
 // check decides all the same (CheckedThreshold), so that t is never trusted
 // on its own. t lies above far_above / 2, as far_above = 2^ceil(log2 t).
+// Register S7: the nearer threshold
 double NearAboveTheRoot(double x, int n, double far_above) {
   const double t = std::exp2(
       static_cast<double>(std::ilogb(x) + kFarAboveMargin) /
@@ -65,6 +67,7 @@ namespace {
 
 // The smallest value of the cycle of Newton estimates through `start`, a
 // value the estimate has already come back to.
+// Register D13: a walk that comes back gives its cycle's least
 double SmallestOfCycle(double x, int n, double degree, double* power_left_out,
                        double start) {
   // The walk goes once round the cycle, from the estimate after `start`
@@ -87,6 +90,7 @@ double SmallestOfCycle(double x, int n, double degree, double* power_left_out,
 // at one: near a root whose power overflows, where each of those steps
 // costs n - 2 multiplications, a test that waits for a count to double
 // would double them.
+// Register D14: the ring of recent estimates
 constexpr int kRecentPowered = 4;
 
 // Below this degree a power costs few multiplications and a cycle's steps
@@ -133,6 +137,7 @@ double NewtonWalk(double x, int n) {
   // the steps before its cycle, or twice the cycle's length, and one more
   // turn. The cut lies above both, so it only ends a walk whose cycle is
   // hundreds of times n long; it then gives the estimate it has.
+  // Register D15: the cut at 2048 * n steps
   const std::int64_t max_steps = 2048 * static_cast<std::int64_t>(n);
   // The estimate after step 1, 2, 4, 8, ... is kept and each later one is
   // compared with it (Brent's method): once the kept one lies on the cycle
@@ -146,6 +151,7 @@ double NewtonWalk(double x, int n) {
   std::int64_t next_keep = 1;
   double g = x / degree;
   for (std::int64_t steps = 1; steps <= max_steps; ++steps) {
+    // Register S7: the nearer threshold
     if (!nearer_tried && g < power_left_out && g >= power_left_out / 2.0) {
       power_left_out = NearAboveTheRoot(x, n, power_left_out);
       nearer_tried = true;
@@ -162,6 +168,7 @@ double NewtonWalk(double x, int n) {
     if (!(step <= -0.000001 || step >= 0.000001)) {
       return g;
     }
+    // Register D13: the cycle test
     if (g == kept) {
       return SmallestOfCycle(x, n, degree, &power_left_out, g);
     }

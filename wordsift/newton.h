@@ -37,6 +37,7 @@ inline double RepeatedProduct(double x, int e) {
   double result = x;
   for (int i = 1; i < e; ++i) {
     const double product = result * x;
+    // Register S3: a product that repeats ends the loop
     if (std::isnan(product) ||
         (product == result && std::signbit(product) == std::signbit(result))) {
       return product;
@@ -79,10 +80,12 @@ double NearAboveTheRoot(double x, int n, double far_above);
 // Inline, so that the walk keeps *power_left_out in a register.
 inline double NewtonStep(double x, int n, double degree,
                          double* power_left_out, double g) {
+  // Register S6: the power left out far above the root
   if (g >= *power_left_out) {
     return -g / degree;
   }
   const double power = RepeatedProduct(g, n - 1);
+  // Register S8: from an overflowed power up, no power
   if (power == std::numeric_limits<double>::infinity() && std::isfinite(x)) {
     *power_left_out = g;
   }

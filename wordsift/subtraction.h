@@ -10,6 +10,7 @@ namespace wordsift::internal {
 // While a > b >= 1 the loop takes a step. Subtracting a divisor of 0 would
 // never bring a down, and a negative one would raise it past the int range:
 // neither subtracts.
+// Register D10: a divisor below 1 subtracts nothing
 inline bool Subtracts(int a, int b) { return b >= 1 && a > b; }
 
 }  // namespace wordsift::internal

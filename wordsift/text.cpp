@@ -21,6 +21,7 @@ bool RunsIn(Order order, const char* text) {
     const int rise = static_cast<signed char>(text[i + 1]) -
                      static_cast<signed char>(text[i]);
     if (order == Order::kRising ? rise < 0 : rise > 0) {
+      // Register S9: the first pair out of order decides
       return false;
     }
   }
@@ -33,6 +34,7 @@ const char* LastCharPointer(const char* text) {
   const int length = TextLength(text);
   // One before the start would not be a valid pointer: an empty text answers
   // with its terminator.
+  // Register D8: an empty text answers with its terminator
   return length == 0 ? text : text + (length - 1);
 }
 
