@@ -29,6 +29,10 @@ int Multiplication(short int number1, short int multiply) {
   return new_number;
 }
 
+// The defined walk: a left index from 0 and a right index from `size`
+// moving toward each other, the left while the pair sum is below `sum`, the
+// right while it is above; the two never name the same position. For values
+// out of order that walk's answer is the routine's.
 short unsigned int SumInArray(const int* array, unsigned int size, int sum) {
   short unsigned int answer = 0;
   unsigned int temp_size = size;
