@@ -134,12 +134,15 @@ unsigned int CreateMask(short unsigned int size,
 // closed-form library call stands in for one. The subtraction loops, Module
 // and Divide, and the sums of GetDenominator and GetCounter take a few
 // operations for each binade the value passes (at most about 2100),
-// whatever the count.
+// whatever the count. Sqrt halves its interval about 25 + log2(number /
+// result) times, never more than about 1200, each with |root|
+// multiplications.
 // ---------------------------------------------------------------------------
 
 // Returns `num` (single precision, widened) multiplied into 1.0 |`pow`|
 // times, each product rounded to double; for a negative `pow`, 1.0 divided
 // by the finished product. 1.0 for `pow` 0, whatever `num` is.
+// Cost: |pow| multiplications, up to 32768.
 // Examples:
 //   assert(Power(2.0F, 10) == 1024.0);
 //   assert(Power(2.0F, -2) == 0.25);
@@ -332,7 +335,7 @@ short unsigned int CommonDigitsInTwoNumbers(double number1, double number2);
 // 1000000 plus GetRest(number, 6), else 0: within the contract, the
 // six-place value. Only zero digits of a negative value can match. Beyond
 // it the whole part saturates and the product and sum wrap: NaN builds 0,
-// and +-infinity and 1e10 build values whose digits are all negative.
+// and +-infinity and 1e10 build values of negative digits: none matches.
 // Examples:
 //   assert(DigitInNumber(12.5, 5) == 1);
 //   assert(DigitInNumber(-12.5, 5) == 0);
