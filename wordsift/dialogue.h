@@ -29,7 +29,7 @@ void ReadTextLine(std::FILE* in, char* buffer);
 // Runs the dialogue but its final key wait: prompts on `out` (each flushed
 // before its line is read from `in`), removes the listed words, prints the
 // four report lines, flushed, and returns the removals. `*read_error` and
-// `*write_error`, if not null, get the first failed read's or write's error.
+// `*write_error` (if not null) get the first failed read's/write's error or 0.
 // Example:
 //   char input[] = "the cat and the hat\nthe hat\n";
 //   std::FILE* in = fmemopen(input, sizeof input - 1, "r");
