@@ -6,6 +6,11 @@
 
 using ptrdrill::internal::TruncateToInt;
 
+// Every counter runs, with no early exit: one division each, up to 32765.
+// The bound is truncated(1 + Sqrt(number, 2)): a square whose Sqrt comes
+// back just short of its root keeps its root out (49 and 169 give 1), while
+// 4, 9, 25 and 1073676289 (32767 squared) give 0. From 1073676290 on the
+// bound reaches 32768, its 16-bit cut is negative, and no counter runs.
 short unsigned int PrimeNumber(int number) {
   short unsigned int answer = 1;
   // 1 + Sqrt lies between 1 and 46342 for every int; the cut to 16 bits is

@@ -3,7 +3,7 @@
 // The one console service wordsift needs beyond <cstdio>: a single key press.
 // At a terminal it holds the signals that would end or stop the process, or
 // run a handler, while the terminal is changed, and they act once it is
-// restored; the wordsift(1) manual page tells the key wait in full. Cost:
+// restored, as the key wait of the wordsift(1) manual page describes. Cost:
 // the wait for the key, then constant work a byte of it.
 #ifndef WORDSIFT_CONSOLE_H
 #define WORDSIFT_CONSOLE_H
