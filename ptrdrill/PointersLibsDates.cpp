@@ -20,6 +20,8 @@ void ChangeMonthsToYears(const int* months, int* years) {
   *years = *months / 12;
 }
 
+// The month count is kept in 16 bits, so from month 8 of year 2730 on the
+// day count wraps: day 1, month 8, year 2730 gives -983039.
 void ChangeDateToDays(int* date, int* days) {
   int years = *date % 10000;
   *date = *date / 10000;
@@ -49,6 +51,8 @@ void ChangeDaysToDate(const int* days, int* date) {
   *date = *date + years;
 }
 
+// When both pointers name one variable, the first count leaves its day part
+// there, and a day part has no day part of its own: the variable ends 0.
 int DifferentDates(int* date1, int* date2, int* different) {
   int days1{};
   int days2{};

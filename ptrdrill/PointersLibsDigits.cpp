@@ -110,6 +110,8 @@ float ConvertBaseToDeciaml(float num, float base,
   // after the point are not in `rest` and do not move it.
   const auto pow = static_cast<short int>(-static_cast<int>(CountDigits(rest)));
   const float new_rest = ReadInBase(rest, base, pow);
+  // The two sums are added in single precision. Each digit read forms a
+  // Power of as many multiplications as its place: fewer than 100 in all.
   return new_num + new_rest;
 }
 

@@ -6,6 +6,11 @@
 
 using ptrdrill::internal::TruncateToInt;
 
+// Every counter runs, with no early exit: one division each, up to 32765.
+// The bound is truncated(1 + Sqrt(number, 2)): a square whose Sqrt comes
+// back just short of its root keeps its root out (49 and 169 give 1), while
+// 4, 9, 25 and 1073676289 (32767 squared) give 0. From 1073676290 on the
+// bound reaches 32768, its 16-bit cut is negative, and no counter runs.
 short unsigned int PrimeNumber(int number) {
   short unsigned int answer = 1;
   // 1 + Sqrt lies between 1 and 46342 for every int; the cut to 16 bits is
@@ -29,6 +34,10 @@ int Multiplication(short int number1, short int multiply) {
   return new_number;
 }
 
+// The defined walk: a left index from 0 and a right index from `size`
+// moving toward each other, the left while the pair sum is below `sum`, the
+// right while it is above; the two never name the same position. For values
+// out of order that walk's answer is the routine's.
 short unsigned int SumInArray(const int* array, unsigned int size, int sum) {
   short unsigned int answer = 0;
   unsigned int temp_size = size;

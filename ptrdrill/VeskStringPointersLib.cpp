@@ -309,7 +309,10 @@ void MoveDown(char* to, const char* from, std::size_t count) {
 // RemoveStringBFromStringA, each deleting the leftmost occurrence in what
 // the ones before it left. They are made here in one left-to-right pass,
 // and the whole buffer is left as the calls leave it, past the new
-// terminator too.
+// terminator too: each removal leaves its terminator at the length it
+// leaves, then the last len(B) - 1 characters of the text it was given, and
+// later ones write only below, so these blocks fill the bytes up to the old
+// terminator, which stays as is.
 //
 // The removals. The pass copies the text over itself and, while removals
 // remain, drops the last len(B) characters written whenever they are the

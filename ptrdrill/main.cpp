@@ -13,9 +13,11 @@
 
 // Register D6: the driver's main in main.cpp
 int main() {
-  // Both buffers hold their text followed by NULs to the end.
-  char stringA[100] = "abgjskababababablgjkljab";
-  char stringB[100] = "ab";
+  // ptrdrill's text buffers: 99 characters and the terminator. Both hold
+  // their text followed by NULs to the end.
+  constexpr int kBufferSize = 100;
+  char stringA[kBufferSize] = "abgjskababababablgjkljab";
+  char stringB[kBufferSize] = "ab";
   RemoveAllStringBFromStringA(stringA, stringB);  // 7 occurrences
   // Each check follows its call at once, so errno is still the failing
   // call's. A write that failed inside printf (a terminal writes at the line

@@ -117,6 +117,26 @@ double IntegerPower(double x, int e) {
   return wordsift::internal::RepeatedProduct(x, e);
 }
 
+// For n >= 2 and an x above 0 or NaN, the walk of newton.cpp. Each step
+// adds (x / IntegerPower(estimate, n - 1) - estimate) / n; the walk ends at
+// a step strictly between -0.000001 and 0.000001 or NaN and returns the
+// estimate after it. A power that underflows to 0 on the way (a small x / n
+// with a large degree: NthRoot(2.0, 2147483647)) makes the walk NaN.
+// A walk that comes back to an estimate it had goes round for ever with no
+// step small enough to end it; it then returns the smallest value of that
+// cycle. This happens near roots of 2^33 and more, where neighbouring
+// doubles lie 0.000001 or more apart (mostly two neighbours in turn), and
+// where the power overflows just above the root: x in the top binade with n
+// from about 2,700 to 300,000, where the walk bounces between an estimate
+// below the root and one whose power overflows. The walk is cut after
+// 2048 * n steps, more than a walk that ends takes or than the cycle test
+// needs, unless a cycle is hundreds of times n long; a walk cut there gives
+// the estimate it has (the walk's last).
+// Cost: up to about 724 * n steps for a walk that ends, as a step from far
+// above the root takes off about 1/n of the estimate; never more than the
+// cut and one turn of a cycle. A step near the root forms the power, n - 2
+// multiplications; a walk that bounces near an overflowing power forms some
+// 10 to 15 * n of them before its cycle: 10 to 15 * n^2 multiplications.
 double NthRoot(double x, int n) {
   if (n <= 0 || x < 0.0) {
     return -1.0;

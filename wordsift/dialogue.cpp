@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "text_buffer.h"
 #include "words.h"
 
 namespace {
@@ -17,6 +18,17 @@ void NoteFailure(std::FILE* stream, int* first) {
 
 }  // namespace
 
+// A line ends at a line feed or at the end of input. A CR right before the
+// line feed belongs to the line end; a CR anywhere else (also right before
+// the end of input) is an ordinary character. The first 99 characters of the
+// line (a line end's CR is not one of them) are stored and terminated; the
+// rest of the line and its line feed are consumed and dropped. A line
+// without characters stores nothing: `buffer` keeps what it held and the
+// line feed stays unread (the CR of an empty CR LF line is consumed), so the
+// next read stores nothing either. A read error ends the line as the end of
+// input does and leaves the error indicator of `in` set. The whole line is
+// read, the dropped rest included.
+//
 // A CR is known to belong to the line end only once the next character is
 // seen: the loop reads one ahead after a CR and puts back whatever is not a
 // line feed (at most one character is ever put back, which every stream
@@ -25,7 +37,7 @@ void NoteFailure(std::FILE* stream, int* first) {
 // Register D2: a line reader for the scan format
 void ReadTextLine(std::FILE* in, char* buffer) {
   int kept = 0;
-  int c = EOF;  // nothing read yet
+  int c;
   while ((c = std::getc(in)) != '\n' && c != EOF) {
     if (c == '\r') {
       c = std::getc(in);
@@ -38,9 +50,9 @@ void ReadTextLine(std::FILE* in, char* buffer) {
       (void)std::ungetc(c, in);
       c = '\r';
     }
-    // 99 characters and the terminator fill the buffer.
+    // The longest text and the terminator fill the buffer.
     // Register D3: a longer line is cut at 99 characters
-    if (kept < 99) {
+    if (kept < wordsift::internal::kMaxTextLength) {
       buffer[kept++] = static_cast<char>(c);
     }
   }
@@ -52,15 +64,17 @@ void ReadTextLine(std::FILE* in, char* buffer) {
   }
 }
 
+// `*read_error`, when `read_error` is not null, receives the error number of
+// the first failed read from `in`, or 0 if none failed; `*write_error`
+// likewise for the writes and flushes of `out`. Each is read right after the
+// failing call, before another call can change errno.
 // Register D4: the dialogue as a library routine
 int RunDialogue(std::FILE* in, std::FILE* out, int* read_error,
                 int* write_error) {
-  // Text buffers: 99 characters and the terminator.
-  constexpr int kBufferSize = 100;
-  char str1[kBufferSize];
-  char str2[kBufferSize];
-  char str3[kBufferSize];
-  char str4[kBufferSize];
+  char str1[wordsift::internal::kBufferSize];
+  char str2[wordsift::internal::kBufferSize];
+  char str3[wordsift::internal::kBufferSize];
+  char str4[wordsift::internal::kBufferSize];
   FillWithSpaces(str1);
   FillWithSpaces(str2);
   FillWithSpaces(str3);

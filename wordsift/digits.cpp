@@ -1,5 +1,7 @@
 #include "digits.h"
 
+#include "text_buffer.h"
+
 namespace {
 
 // The digits a walk keeps.
@@ -119,7 +121,7 @@ int BaseDigitsToDecimal(const int* b, const int* v) {
 
 // Register D9: the caller's buffer, every digit of n
 char* NumberToText(const int* n, char* a) {
-  for (int i = 0; i < 100; ++i) {
+  for (int i = 0; i < wordsift::internal::kBufferSize; ++i) {
     a[i] = '\0';
   }
   // The walk yields the digits least significant first: fill from the back.

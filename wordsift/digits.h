@@ -10,96 +10,93 @@
 // than 0. So 0 and every negative number have no digits, except in
 // BaseDigitsToDecimal, which reads its numeral as unsigned. Yes/no answers
 // are flags: a short unsigned int holding 0 or 1. Results that leave the int
-// range wrap modulo 2^32; no routine checks its arguments. Unless its
-// comment gives another cost, a routine walks the digits of its number once:
-// a step a digit, at most 10.
+// range wrap modulo 2^32; no routine checks its arguments. Cost: a walk of
+// the digits takes a step a digit, at most 10. A routine walks its number
+// once, except KeepEvenDigits, KeepOddDigits and NumberToText (twice, and
+// NumberToText writes 100 characters) and NumbersShareDigit (each digit of
+// *m against the digits of *n: at most 100 comparisons).
 #ifndef WORDSIFT_DIGITS_H
 #define WORDSIFT_DIGITS_H
 
 // Returns the number of decimal digits of *n (0 to 10); 0 for 0 or less.
 // Examples:
 //   int n = 100;
-//   DigitCount(&n);  // 3
+//   assert(DigitCount(&n) == 3);
 //   n = -5;
-//   DigitCount(&n);  // 0
+//   assert(DigitCount(&n) == 0);
 int DigitCount(const int* n);
 
 // Returns the sum of the digits of *n; 0 for 0 or less.
 // Example:
 //   int n = 123456;
-//   DigitSum(&n);  // 21
+//   assert(DigitSum(&n) == 21);
 int DigitSum(const int* n);
 
 // Returns the sum of the even digits (0, 2, 4, 6, 8) of *n.
 // Example:
 //   int n = 123456;
-//   EvenDigitSum(&n);  // 12
+//   assert(EvenDigitSum(&n) == 12);
 int EvenDigitSum(const int* n);
 
 // Returns the sum of the odd digits (1, 3, 5, 7, 9) of *n.
 // Example:
 //   int n = 123456;
-//   OddDigitSum(&n);  // 9
+//   assert(OddDigitSum(&n) == 9);
 int OddDigitSum(const int* n);
 
 // Returns the digits of *n in reverse order; trailing zeros become leading
 // zeros and vanish. A reversal above 2147483647 wraps modulo 2^32.
 // Examples:
 //   int n = 120;
-//   ReverseDigits(&n);  // 21
+//   assert(ReverseDigits(&n) == 21);
 //   n = 2147483647;
-//   ReverseDigits(&n);  // -1126087180: 7463847412 wrapped
+//   assert(ReverseDigits(&n) == -1126087180);  // 7463847412 wrapped
 int ReverseDigits(const int* n);
 
 // Returns 1 when `d` is one of the digits of *n, else 0. A `d` outside 0 to
 // 9 never matches, and 0 has no digit 0. The walk stops at the first match.
 // Examples:
 //   int n = 105;
-//   NumberHasDigit(&n, 0);  // 1
+//   assert(NumberHasDigit(&n, 0) == 1);
 //   n = 0;
-//   NumberHasDigit(&n, 0);  // 0
+//   assert(NumberHasDigit(&n, 0) == 0);
 short unsigned int NumberHasDigit(const int* n, int d);
 
 // Returns 1 when some digit of *m is one of the digits of *n, else 0; 0
-// when either number is 0 or less.
-// Cost: a digit of *m against every digit of *n, up to the first match: at
-// most 100 comparisons.
+// when either number is 0 or less. It stops at the first match.
 // Example:
 //   int n = 10;
 //   int m = 20;
-//   NumbersShareDigit(&n, &m);  // 1, the shared 0
+//   assert(NumbersShareDigit(&n, &m) == 1);  // the shared 0
 short unsigned int NumbersShareDigit(const int* n, const int* m);
 
 // Returns *n multiplied by 10 once per digit of *m, plus *m, wrapping modulo
-// 2^32. An *m of 0 or less has no digits, so the result is *n + *m (12 and
-// -3 give 9).
-// Cost: a walk of the digits of *m and a multiplication by 10 for each.
-// Example:
+// 2^32. An *m of 0 or less has no digits, so the result is *n + *m.
+// Examples:
 //   int n = 12;
 //   int m = 34;
-//   JoinNumbers(&n, &m);  // 1234
+//   assert(JoinNumbers(&n, &m) == 1234);
+//   m = -3;
+//   assert(JoinNumbers(&n, &m) == 9);
 int JoinNumbers(const int* n, const int* m);
 
 // Returns the number made of the even digits of *n in their order, with the
-// trailing zeros of that digit sequence dropped. The kept digits are first
-// gathered in reverse into a 32-bit accumulator (wrapping) and then reversed
-// with ReverseDigits.
-// Cost: two walks of at most 10 digits.
+// trailing zeros of that digit sequence dropped; the digits taken in reverse
+// order wrap modulo 2^32 before they are put back in order.
 // Examples:
 //   int n = 1234;
-//   KeepEvenDigits(&n);  // 24
+//   assert(KeepEvenDigits(&n) == 24);
 //   n = 1020;
-//   KeepEvenDigits(&n);  // 2, not 20
+//   assert(KeepEvenDigits(&n) == 2);  // not 20
 int KeepEvenDigits(const int* n);
 
 // Returns the number made of the odd digits of *n in their order, built as
 // KeepEvenDigits builds its result.
-// Cost: two walks of at most 10 digits.
 // Examples:
 //   int n = 105;
-//   KeepOddDigits(&n);  // 15
+//   assert(KeepOddDigits(&n) == 15);
 //   n = 2468;
-//   KeepOddDigits(&n);  // 0
+//   assert(KeepOddDigits(&n) == 0);
 int KeepOddDigits(const int* n);
 
 // Returns the value of the decimal digits of *v read as digits of base *b.
@@ -109,19 +106,17 @@ int KeepOddDigits(const int* n);
 // Example:
 //   int b = 10;
 //   int v = 123456;
-//   BaseDigitsToDecimal(&b, &v);  // 57920: the sixth weight is 34464
+//   assert(BaseDigitsToDecimal(&b, &v) == 57920);  // the sixth weight 34464
 int BaseDigitsToDecimal(const int* b, const int* v);
 
 // Clears all 100 characters of the caller's buffer `a` to NUL, writes the
-// decimal digits of *n into it and returns `a`. For 0 and negative numbers
-// the text is empty.
-// Open cases: the text lives in the caller's buffer, and it holds every
-// digit of *n, trailing zeros included (120 gives "120").
-// Cost: 100 writes and two walks of the digits.
+// decimal digits of *n into it and returns `a`; for 0 and less it is empty.
+// Open case: the text lives in the caller's buffer.
+// Open case: it holds every digit of *n, trailing zeros included.
 // Example:
 //   int n = 120;
 //   char a[100];
-//   NumberToText(&n, a);  // a, which holds "120"
+//   assert(NumberToText(&n, a) == a && std::strcmp(a, "120") == 0);
 char* NumberToText(const int* n, char* a);
 
 #endif  // WORDSIFT_DIGITS_H

@@ -125,7 +125,10 @@ double NewtonWalk(double x, int n) {
   // FarAboveTheRoot; once the walk comes within a factor 2 below it, the
   // nearer NearAboveTheRoot, found then (one power more) and only then, as
   // most walks never come there and for a degree near 2^31 a power takes
-  // seconds. When the power of two is 1 (e = 0), no nearer one is tried.
+  // seconds. No nearer one is tried when the power of two is 1 (e = 0), nor
+  // when it is NaN (an x that is not finite, where no estimate leaves the
+  // power out): the test is written so that NaN, which compares false,
+  // counts as already tried.
   double power_left_out = FarAboveTheRoot(x, n);
   bool nearer_tried = !(power_left_out >= 2.0);
   // The longest walk that ends starts just below DBL_MAX (the first estimate,

@@ -7,9 +7,11 @@
 // characters (at most 99 characters and the terminator); no routine checks
 // capacity or allocates. Positions count from 0: the even positions are 0, 2,
 // 4, ..., the odd ones 1, 3, 5, .... Texts are measured with TextLength.
-// Yes/no answers are flags: a short unsigned int holding 0 or 1. Unless
-// its comment gives another cost, a routine walks its texts once, in time
-// linear in their length.
+// Yes/no answers are flags: a short unsigned int holding 0 or 1; counts are
+// kept in 16 bits. Characters compare as signed 8-bit values where order
+// matters, so every code from 128 to 255 is below every code from 0 to 127.
+// A routine walks its texts once, in time linear in their length; a search
+// for a pattern or a run costs O(len(text) * len(pattern or run)).
 #ifndef WORDSIFT_TEXT_H
 #define WORDSIFT_TEXT_H
 
@@ -19,47 +21,43 @@
 // never a position before the buffer.
 // Examples:
 //   const char text[] = "abc";
-//   LastCharPointer(text);  // text + 2, the 'c'
-//   LastCharPointer("");    // the empty text's own start
+//   assert(LastCharPointer(text) == text + 2);  // the 'c'
+//   const char* empty = "";
+//   assert(LastCharPointer(empty) == empty);
 const char* LastCharPointer(const char* text);
 
 // Returns the length of the longest run of one repeated character in `text`
-// and writes that character to `*run_char`. Of several equally long runs the
+// and writes that character to `*run_char`; of equally long runs the
 // leftmost wins. When no two neighbours are equal (and for the empty text)
-// it returns 1 and leaves `*run_char` as it was. The count is 16-bit.
-// Cost: O(len(text) * the longest run) comparisons.
+// it returns 1 and leaves `*run_char` as it was.
 // Examples:
 //   char c = '#';
-//   LongestRun("aabbb", &c);  // 3, c == 'b'
-//   LongestRun("aabb", &c);   // 2, c == 'a'
+//   assert(LongestRun("aabbb", &c) == 3 && c == 'b');
+//   assert(LongestRun("aabb", &c) == 2 && c == 'a');
 int LongestRun(const char* text, char* run_char);
 
 // Returns the number of occurrences of `pattern` in `text`, found leftmost
-// first and without overlap, counted in 16 bits: the count RemoveWord gives
-// for that text and word.
-// Open case: an empty pattern gives 0.
-// Cost: O(len(text) * len(pattern)) comparisons.
+// first and without overlap: the count RemoveWord gives for that text and
+// word. Open case: an empty pattern gives 0.
 // Examples:
-//   CountOccurrences("aaaa", "aa");   // 2
-//   CountOccurrences("abab", "aba");  // 1
+//   assert(CountOccurrences("aaaa", "aa") == 2);
+//   assert(CountOccurrences("abab", "aba") == 1);
 int CountOccurrences(const char* text, const char* pattern);
 
 // Returns 1 when `first` is non-decreasing and `second` is non-increasing,
-// else 0. Characters compare as signed 8-bit values, so every code from 128
-// to 255 is smaller than every code from 0 to 127. Equal neighbours are
-// allowed; a text of zero or one character is both non-decreasing and
-// non-increasing.
+// else 0. Equal neighbours are allowed; a text of zero or one character is
+// both non-decreasing and non-increasing.
 // Examples:
-//   FirstRisesSecondFalls("aab", "zzy");    // 1
-//   FirstRisesSecondFalls("\xE9" "a", "");  // 1: code 233 is below 'a'
+//   assert(FirstRisesSecondFalls("aab", "zzy") == 1);
+//   assert(FirstRisesSecondFalls("\xE9" "a", "") == 1);  // 233 is below 'a'
 short unsigned int FirstRisesSecondFalls(const char* first,
                                          const char* second);
 
 // Returns 1 when `first` is non-increasing and `second` is non-decreasing,
 // else 0, comparing as FirstRisesSecondFalls does.
 // Examples:
-//   FirstFallsSecondRises("cba", "xyz");     // 1
-//   FirstFallsSecondRises("a" "\xE9", "x");  // 1
+//   assert(FirstFallsSecondRises("cba", "xyz") == 1);
+//   assert(FirstFallsSecondRises("a" "\xE9", "x") == 1);
 short unsigned int FirstFallsSecondRises(const char* first,
                                          const char* second);
 
@@ -70,35 +68,36 @@ short unsigned int FirstFallsSecondRises(const char* first,
 // Example:
 //   char even[100];
 //   char odd[100];
-//   SplitEvenOdd("azbycx", even, odd);  // even holds "abc", odd "zyx"
+//   SplitEvenOdd("azbycx", even, odd);
+//   assert(std::strcmp(even, "abc") == 0 && std::strcmp(odd, "zyx") == 0);
 void SplitEvenOdd(const char* text, char* even_chars, char* odd_chars);
 
-// Splits `text` as SplitEvenOdd does, leaving the halves in `even_chars` and
-// `odd_chars`, and prints to standard output
-//   "Memuyan Le Serugin\n"        when FirstRisesSecondFalls of the halves
-//                                 is 1,
-//   "Memuyan Le Serugin Hafuh\n"  then, when FirstFallsSecondRises is 1,
-//   "Lo Memuyan\n"                alone, when both are 0.
-// Both of the first two print when each half is made of one repeated
-// character, as for every text of at most two characters.
+// Splits `text` as SplitEvenOdd does and prints to standard output
+// "Memuyan Le Serugin\n" when FirstRisesSecondFalls of the halves is 1, then
+// "Memuyan Le Serugin Hafuh\n" when FirstFallsSecondRises is 1, and
+// "Lo Memuyan\n" alone when both are 0. Both of the first two print when each
+// half is one repeated character, as for every text of at most two.
 // Example:
 //   char even[100];
 //   char odd[100];
 //   ReportEvenOddOrder("azbycx", even, odd);  // prints "Memuyan Le Serugin"
+//   assert(std::strcmp(even, "abc") == 0 && std::strcmp(odd, "zyx") == 0);
 void ReportEvenOddOrder(const char* text, char* even_chars, char* odd_chars);
 
 // Reverses the characters of `text` in place; a text of odd length keeps its
 // middle character. An empty text is left untouched.
 // Example:
 //   char text[] = "abcd";
-//   ReverseText(text);  // text holds "dcba"
+//   ReverseText(text);
+//   assert(std::strcmp(text, "dcba") == 0);
 void ReverseText(char* text);
 
 // Exchanges the character at `first` with the character at `second`. Given
 // the same position twice, the character is unchanged.
 // Example:
 //   char text[] = "abc";
-//   SwapCharacters(&text[0], &text[2]);  // text holds "cba"
+//   SwapCharacters(&text[0], &text[2]);
+//   assert(std::strcmp(text, "cba") == 0);
 void SwapCharacters(char* first, char* second);
 
 #endif  // WORDSIFT_TEXT_H

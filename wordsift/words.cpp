@@ -1,6 +1,7 @@
 #include "words.h"
 
 #include "match.h"
+#include "text_buffer.h"
 
 int TextLength(const char* text) {
   int length = 0;
@@ -27,10 +28,10 @@ void CopyWord(const char* source, char* word) {
 }
 
 void FillWithSpaces(char* buffer) {
-  for (int i = 0; i < 99; ++i) {
+  for (int i = 0; i < wordsift::internal::kMaxTextLength; ++i) {
     buffer[i] = ' ';
   }
-  buffer[99] = '\0';
+  buffer[wordsift::internal::kMaxTextLength] = '\0';
 }
 
 int RemoveWord(const char* text, const char* word, char* result) {
@@ -42,7 +43,7 @@ int RemoveWord(const char* text, const char* word, char* result) {
 
 int RemoveWords(char* text, const char* word_list, char* result) {
   unsigned sum = 0;  // wraps like a 32-bit int, without overflow
-  char str[100] = "";
+  char str[wordsift::internal::kBufferSize] = "";
   const char* word = word_list;
   for (;;) {
     CopyWord(word, str);
