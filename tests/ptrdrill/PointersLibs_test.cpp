@@ -133,8 +133,8 @@ TEST_P(OccurrencesInArrayTest, CountsEveryFit) {
   EXPECT_EQ(SumOfTimesCharsArray1InCharsArray2(c.array1.data(), size1,
                                                c.array2.data(), c.array2_size),
             c.count);
-  EXPECT_EQ(string_loops::OccurrencesLoop(c.array1.data(), size1,
-                                          c.array2.data(), c.array2_size),
+  EXPECT_EQ(defined_loops::SumOfTimesCharsArray1InCharsArray2(
+                c.array1.data(), size1, c.array2.data(), c.array2_size),
             c.count);
 }
 
@@ -173,7 +173,8 @@ TEST(SumOfTimesCharsArray1InCharsArray2Test, MatchesTheDefinedLoop) {
     const unsigned int size1 = size(random) % 5;
     const unsigned int size2 = size(random);
     ASSERT_EQ(SumOfTimesCharsArray1InCharsArray2(array1, size1, array2, size2),
-              string_loops::OccurrencesLoop(array1, size1, array2, size2))
+              defined_loops::SumOfTimesCharsArray1InCharsArray2(array1, size1,
+                                                                array2, size2))
         << "trial " << trial;
   }
 }

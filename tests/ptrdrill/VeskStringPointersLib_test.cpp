@@ -159,7 +159,7 @@ TEST_P(CharInStringTest, FindsBeforeTheFirstNul) {
   const CharCase& c = GetParam();
   const auto text = ExactCopy(c.bytes);
   EXPECT_EQ(CharInString(text.get(), c.c), c.answer);
-  EXPECT_EQ(string_loops::CharInStringLoop(text.get(), c.c), c.answer);
+  EXPECT_EQ(defined_loops::CharInString(text.get(), c.c), c.answer);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -189,7 +189,7 @@ TEST_P(IndexCharInStringTest, GivesTheIndexOrLength) {
   // The defined scan has no bound of its own: it is run only where `c`
   // occurs or is NUL.
   if (std::strchr(text.get(), c.c) != nullptr) {
-    EXPECT_EQ(string_loops::IndexCharInStringLoop(text.get(), c.c), c.answer);
+    EXPECT_EQ(defined_loops::IndexCharInString(text.get(), c.c), c.answer);
   }
 }
 
@@ -457,7 +457,7 @@ TEST_P(ValidParenthesesTemplateTest, AnswersTheBalance) {
   EXPECT_EQ(ValidParenthesesTemplate(text.get()), c.answer);
   // The defined walk's 16-bit index covers texts of 65535 characters.
   if (c.text.size() <= 65535) {
-    EXPECT_EQ(string_loops::ValidParenthesesLoop(text.get()), c.answer);
+    EXPECT_EQ(defined_loops::ValidParenthesesTemplate(text.get()), c.answer);
   }
 }
 
@@ -614,10 +614,10 @@ TEST_P(SearchLoopTest, GivesTheStatedResults) {
   const SearchCase& c = GetParam();
   const auto text = ExactCopy(c.text);
   const auto pattern = ExactCopy(c.pattern);
-  const string_loops::IndexLoopResult loop =
-      string_loops::IndexLoop(text.get(), pattern.get());
+  const defined_loops::WindowSearch loop =
+      defined_loops::IndexStringBInStringA(text.get(), pattern.get());
   EXPECT_EQ(loop.flag == 1 ? loop.last_window - text.get() : -1, c.index);
-  EXPECT_EQ(string_loops::CountLoop(text.get(), pattern.get()),
+  EXPECT_EQ(defined_loops::CountStringBInStringA(text.get(), pattern.get()),
             static_cast<unsigned int>(c.count));
 }
 
@@ -660,12 +660,12 @@ TEST(SearchSweepTest, IndexAndCountMatchTheDefinedLoops) {
     SCOPED_TRACE(Quoted(pattern_bytes) + " in " + Quoted(text_bytes));
     const auto text = ExactCopy(text_bytes);
     const auto pattern = ExactCopy(pattern_bytes);
-    const string_loops::IndexLoopResult loop =
-        string_loops::IndexLoop(text.get(), pattern.get());
+    const defined_loops::WindowSearch loop =
+        defined_loops::IndexStringBInStringA(text.get(), pattern.get());
     ASSERT_EQ(IndexStringBInStringA(text.get(), pattern.get()),
               loop.flag == 1 ? loop.last_window : nullptr);
     ASSERT_EQ(CountStringBInStringA(text.get(), pattern.get()),
-              string_loops::CountLoop(text.get(), pattern.get()));
+              defined_loops::CountStringBInStringA(text.get(), pattern.get()));
   }
 }
 
@@ -678,13 +678,13 @@ TEST(CharScanSweepTest, ScansMatchTheDefinedLoops) {
     SCOPED_TRACE(Quoted(c) + " in " + Quoted(text_bytes));
     const auto text = ExactCopy(text_bytes);
     ASSERT_EQ(CharInString(text.get(), c),
-              string_loops::CharInStringLoop(text.get(), c));
+              defined_loops::CharInString(text.get(), c));
     if (std::strchr(text.get(), c) != nullptr) {
       ASSERT_EQ(IndexCharInString(text.get(), c),
-                string_loops::IndexCharInStringLoop(text.get(), c));
+                defined_loops::IndexCharInString(text.get(), c));
     }
     ASSERT_EQ(ValidParenthesesTemplate(text.get()),
-              string_loops::ValidParenthesesLoop(text.get()));
+              defined_loops::ValidParenthesesTemplate(text.get()));
   }
 }
 
@@ -806,11 +806,11 @@ TEST_P(RemoveAllStringBFromStringATest, RemovesAsCounted) {
   // Every byte of the buffer, up to the old terminator and past it, is the
   // one that the defined loop leaves; in an exactly sized block too.
   Buffer loop = MakeBuffer(c.text, c.pattern);
-  string_loops::RemoveAllLoop(loop.data(), pattern.get());
+  defined_loops::RemoveAllStringBFromStringA(loop.data(), pattern.get());
   EXPECT_STREQ(loop.data(), c.left.c_str());
   EXPECT_TRUE(SameBuffer(loop, buffer));
   const auto exact_loop = ExactCopy(c.text);
-  string_loops::RemoveAllLoop(exact_loop.get(), pattern.get());
+  defined_loops::RemoveAllStringBFromStringA(exact_loop.get(), pattern.get());
   EXPECT_EQ(Bytes(exact.get(), c.text.size() + 1),
             Bytes(exact_loop.get(), c.text.size() + 1));
 }
@@ -875,7 +875,7 @@ TEST_P(RemoveAllBlocksTest, LeavesEachRemovalsBlock) {
   EXPECT_TRUE(BytesUntouchedFrom(before, buffer, c.bytes.size()));
 
   Buffer loop = before;
-  string_loops::RemoveAllLoop(loop.data(), c.pattern.c_str());
+  defined_loops::RemoveAllStringBFromStringA(loop.data(), c.pattern.c_str());
   EXPECT_EQ(Bytes(loop.data(), c.bytes.size()), c.bytes);
 }
 
@@ -938,8 +938,8 @@ TEST(RemovalSweepTest, RemoveAllMatchesTheDefinedLoop) {
 
     Buffer loop = MakeBuffer(text_bytes, pattern_bytes);
     const unsigned int counted =
-        string_loops::CountLoop(loop.data(), pattern.get());
-    string_loops::RemoveAllLoop(loop.data(), pattern.get());
+        defined_loops::CountStringBInStringA(loop.data(), pattern.get());
+    defined_loops::RemoveAllStringBFromStringA(loop.data(), pattern.get());
     const std::size_t left = std::strlen(loop.data());
 
     Buffer buffer = MakeBuffer(text_bytes, pattern_bytes);
@@ -1054,13 +1054,13 @@ TEST(LongStringTest, MatchesTheDefinedWalksAtTheEndOfTheirRange) {
     SCOPED_TRACE(Quoted(bytes));
     const auto text = ExactCopy(bytes);
     EXPECT_EQ(ValidParenthesesTemplate(text.get()),
-              string_loops::ValidParenthesesLoop(text.get()));
+              defined_loops::ValidParenthesesTemplate(text.get()));
     for (const char c : {'(', ')', 'x', '\0'}) {
       EXPECT_EQ(CharInString(text.get(), c),
-                string_loops::CharInStringLoop(text.get(), c));
+                defined_loops::CharInString(text.get(), c));
       if (std::strchr(text.get(), c) != nullptr) {
         EXPECT_EQ(IndexCharInString(text.get(), c),
-                  string_loops::IndexCharInStringLoop(text.get(), c));
+                  defined_loops::IndexCharInString(text.get(), c));
       }
     }
   }
