@@ -916,7 +916,7 @@ TEST(RemoveAllStringBFromStringATest, RunsTheDemonstrationOnItsBuffers) {
 // self-overlapping pattern (every third draw) leaves counted removals that
 // find nothing. Every byte of the buffer, up to the old terminator and
 // past it, is the one the loop leaves.
-TEST(RemovalSweepTest, RemoveAllMatchesTheDefinedLoop) {
+TEST(RemoveAllStringBFromStringATest, SweepMatchesTheDefinedLoop) {
   const std::string self_overlapping[] = {"aa",  "aaa",  "aba",
                                           "abab", "abaa", "aabaa"};
   RandomStrings strings(13);
