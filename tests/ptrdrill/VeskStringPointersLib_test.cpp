@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include "case_names.h"
-#include "case_table.h"
 #include "ptrdrill_string_loops.h"
 
 namespace {
@@ -20,7 +19,6 @@ namespace {
 using namespace std::string_literals;  // "ab\0c"s keeps its embedded NUL
 using case_names::ByName;
 using case_names::Quoted;
-using case_table::RowsWhere;
 
 constexpr std::size_t kBufferSize = 100;
 using Buffer = std::array<char, kBufferSize>;
@@ -576,6 +574,17 @@ TEST_P(IndexStringBInStringATest, FindsTheLeftmost) {
   found = IndexStringBInStringA(exact.get(), pattern.get());
   EXPECT_EQ(Bytes(exact.get(), c.text.size() + 1), c.text + '\0');
   EXPECT_EQ(found, c.index < 0 ? nullptr : exact.get() + c.index);
+
+  // The defined loop, which finds the last window by its characters, gives
+  // the stated index too. An empty pattern has none (its window check would
+  // look before the text).
+  if (!c.pattern.empty()) {
+    const auto loop_text = ExactCopy(c.text);
+    const defined_loops::WindowSearch loop =
+        defined_loops::IndexStringBInStringA(loop_text.get(), pattern.get());
+    EXPECT_EQ(loop.flag == 1 ? loop.last_window - loop_text.get() : -1,
+              c.index);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, IndexStringBInStringATest,
@@ -598,33 +607,18 @@ TEST_P(CountStringBInStringATest, CountsEveryWindow) {
   EXPECT_EQ(CountStringBInStringA(exact.get(), pattern.get()),
             static_cast<unsigned int>(c.count));
   EXPECT_EQ(Bytes(exact.get(), c.text.size() + 1), c.text + '\0');
+
+  // The defined loop gives the stated count too; an empty pattern has none.
+  if (!c.pattern.empty()) {
+    const auto loop_text = ExactCopy(c.text);
+    EXPECT_EQ(
+        defined_loops::CountStringBInStringA(loop_text.get(), pattern.get()),
+        static_cast<unsigned int>(c.count));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, CountStringBInStringATest,
                          ::testing::ValuesIn(kSearchCases), ByName());
-
-// The defined loops of the search and count, which find the last window by
-// its characters, give the stated results too. An empty pattern has no
-// defined loop (its window check would look before the text).
-bool PatternNotEmpty(const SearchCase& c) { return !c.pattern.empty(); }
-
-class SearchLoopTest : public ::testing::TestWithParam<SearchCase> {};
-
-TEST_P(SearchLoopTest, GivesTheStatedResults) {
-  const SearchCase& c = GetParam();
-  const auto text = ExactCopy(c.text);
-  const auto pattern = ExactCopy(c.pattern);
-  const defined_loops::WindowSearch loop =
-      defined_loops::IndexStringBInStringA(text.get(), pattern.get());
-  EXPECT_EQ(loop.flag == 1 ? loop.last_window - text.get() : -1, c.index);
-  EXPECT_EQ(defined_loops::CountStringBInStringA(text.get(), pattern.get()),
-            static_cast<unsigned int>(c.count));
-}
-
-INSTANTIATE_TEST_SUITE_P(Texts, SearchLoopTest,
-                         ::testing::ValuesIn(RowsWhere(kSearchCases,
-                                                       PatternNotEmpty)),
-                         ByName());
 
 // ---------------------------------------------------------------------------
 // Seeded sweeps against the defined loops
@@ -649,7 +643,11 @@ class RandomStrings {
   std::mt19937 random_;
 };
 
-TEST(SearchSweepTest, IndexAndCountMatchTheDefinedLoops) {
+// Calls `check` on the same 3000 texts of up to 24 characters over "ab",
+// each with a pattern of 1 to 4 characters, held in blocks of their exact
+// size.
+template <typename Check>
+void SweepSearches(Check check) {
   RandomStrings strings(7);
   for (int trial = 0; trial < 3000; ++trial) {
     const std::string text_bytes = strings.Next("ab", 24);
@@ -660,16 +658,34 @@ TEST(SearchSweepTest, IndexAndCountMatchTheDefinedLoops) {
     SCOPED_TRACE(Quoted(pattern_bytes) + " in " + Quoted(text_bytes));
     const auto text = ExactCopy(text_bytes);
     const auto pattern = ExactCopy(pattern_bytes);
-    const defined_loops::WindowSearch loop =
-        defined_loops::IndexStringBInStringA(text.get(), pattern.get());
-    ASSERT_EQ(IndexStringBInStringA(text.get(), pattern.get()),
-              loop.flag == 1 ? loop.last_window : nullptr);
-    ASSERT_EQ(CountStringBInStringA(text.get(), pattern.get()),
-              defined_loops::CountStringBInStringA(text.get(), pattern.get()));
+    check(text.get(), pattern.get());
+    if (::testing::Test::HasFatalFailure()) {
+      return;
+    }
   }
 }
 
-TEST(CharScanSweepTest, ScansMatchTheDefinedLoops) {
+TEST(IndexStringBInStringATest, SweepMatchesTheDefinedLoop) {
+  SweepSearches([](char* text, const char* pattern) {
+    const defined_loops::WindowSearch loop =
+        defined_loops::IndexStringBInStringA(text, pattern);
+    ASSERT_EQ(IndexStringBInStringA(text, pattern),
+              loop.flag == 1 ? loop.last_window : nullptr);
+  });
+}
+
+TEST(CountStringBInStringATest, SweepMatchesTheDefinedLoop) {
+  SweepSearches([](char* text, const char* pattern) {
+    ASSERT_EQ(CountStringBInStringA(text, pattern),
+              defined_loops::CountStringBInStringA(text, pattern));
+  });
+}
+
+// Calls `check` on the same 3000 texts of up to 24 characters over "ab()",
+// held in blocks of their exact size, each with one of 'a', 'b', '(', ')'
+// and NUL in turn.
+template <typename Check>
+void SweepCharScans(Check check) {
   RandomStrings strings(11);
   const char chars[] = {'a', 'b', '(', ')', '\0'};
   for (int trial = 0; trial < 3000; ++trial) {
@@ -677,15 +693,33 @@ TEST(CharScanSweepTest, ScansMatchTheDefinedLoops) {
     const char c = chars[static_cast<std::size_t>(trial) % sizeof chars];
     SCOPED_TRACE(Quoted(c) + " in " + Quoted(text_bytes));
     const auto text = ExactCopy(text_bytes);
-    ASSERT_EQ(CharInString(text.get(), c),
-              defined_loops::CharInString(text.get(), c));
-    if (std::strchr(text.get(), c) != nullptr) {
-      ASSERT_EQ(IndexCharInString(text.get(), c),
-                defined_loops::IndexCharInString(text.get(), c));
+    check(text.get(), c);
+    if (::testing::Test::HasFatalFailure()) {
+      return;
     }
-    ASSERT_EQ(ValidParenthesesTemplate(text.get()),
-              defined_loops::ValidParenthesesTemplate(text.get()));
   }
+}
+
+TEST(CharInStringTest, SweepMatchesTheDefinedLoop) {
+  SweepCharScans([](const char* text, char c) {
+    ASSERT_EQ(CharInString(text, c), defined_loops::CharInString(text, c));
+  });
+}
+
+TEST(IndexCharInStringTest, SweepMatchesTheDefinedLoop) {
+  SweepCharScans([](const char* text, char c) {
+    if (std::strchr(text, c) != nullptr) {
+      ASSERT_EQ(IndexCharInString(text, c),
+                defined_loops::IndexCharInString(text, c));
+    }
+  });
+}
+
+TEST(ValidParenthesesTemplateTest, SweepMatchesTheDefinedLoop) {
+  SweepCharScans([](const char* text, char) {
+    ASSERT_EQ(ValidParenthesesTemplate(text),
+              defined_loops::ValidParenthesesTemplate(text));
+  });
 }
 
 // ---------------------------------------------------------------------------
@@ -1099,7 +1133,8 @@ TEST(LongStringTest, RemovalsFindOccurrencesAnywhere) {
   EXPECT_EQ(std::string(all.get()), std::string(70000, 'x'));
 }
 
-TEST(LongStringTest, RemoveAllMakesAsManyRemovalsAsTheSixteenBitCount) {
+TEST(RemoveAllStringBFromStringATest,
+     LongTextMakesAsManyRemovalsAsTheSixteenBitCount) {
   struct Case {
     std::size_t a_count;  // a text of that many 'a's, without "a"
     std::size_t left;
@@ -1118,7 +1153,7 @@ TEST(LongStringTest, RemoveAllMakesAsManyRemovalsAsTheSixteenBitCount) {
   }
 }
 
-TEST(LongStringTest, RemoveAllTakesThePatternAtItsSixteenBitLength) {
+TEST(RemoveAllStringBFromStringATest, LongPatternTakenAtItsSixteenBitLength) {
   // 65537 characters: the module's length of it is 1, so its windows are
   // single characters and each 'a' is an occurrence of it.
   const auto pattern = ExactCopy("a" + std::string(65536, 'b'));
@@ -1127,7 +1162,7 @@ TEST(LongStringTest, RemoveAllTakesThePatternAtItsSixteenBitLength) {
   EXPECT_STREQ(text, "bbb");
 }
 
-TEST(LongStringTest, ReverseWorksOnTheSixteenBitLength) {
+TEST(ReverseStringTest, LongTextReversedOnItsSixteenBitLength) {
   // 65538 characters: StringLenght gives 2, so only the first two change.
   const std::string tail(65536, 'x');
   const auto text = ExactCopy("ab" + tail);
