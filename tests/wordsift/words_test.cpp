@@ -80,26 +80,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "", 1}),
     ByName());
 
-struct WordRemovalCase {
-  const char* name;
-  const char* text;
-  const char* word;
-  const char* left;
-  int removals;
-};
-
-void PrintTo(const WordRemovalCase& c, std::ostream* out) {
-  *out << Quoted(c.word) << " from " << Quoted(c.text) << " leaves "
-       << Quoted(c.left) << " after " << c.removals << " removals";
-}
-
-class RemoveWordTest : public ::testing::TestWithParam<WordRemovalCase> {};
+// RemoveWord takes one word where RemoveWords takes a list: its cases are
+// RemovalCases whose list is that word.
+class RemoveWordTest : public ::testing::TestWithParam<RemovalCase> {};
 
 TEST_P(RemoveWordTest, WritesTheRestAndNothingPastIt) {
-  const WordRemovalCase& c = GetParam();
+  const RemovalCase& c = GetParam();
   char result[100];
   std::memset(result, kFiller, sizeof result);
-  EXPECT_EQ(RemoveWord(c.text, c.word, result), c.removals);
+  EXPECT_EQ(RemoveWord(c.text, c.word_list, result), c.removals);
   EXPECT_STREQ(result, c.left);
   ExpectUntouched(result, std::strlen(c.left) + 1, sizeof result);
 }
@@ -108,11 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
     Words, RemoveWordTest,
     ::testing::Values(
         // An empty word copies the text and counts nothing.
-        WordRemovalCase{"EmptyWord", "abc", "", "abc", 0},
-        WordRemovalCase{"EmptyWordAndText", "", "", "", 0},
+        RemovalCase{"EmptyWord", "abc", "", "abc", 0},
+        RemovalCase{"EmptyWordAndText", "", "", "", 0},
         // An empty text writes only the terminator.
-        WordRemovalCase{"EmptyText", "", "a", "", 0},
-        WordRemovalCase{"PartialMatchAtTheEnd", "xxab", "abc", "xxab", 0}),
+        RemovalCase{"EmptyText", "", "a", "", 0},
+        RemovalCase{"PartialMatchAtTheEnd", "xxab", "abc", "xxab", 0}),
     ByName());
 
 // RemoveWord compares through the match helper: on short texts of a few
