@@ -157,7 +157,10 @@ TEST_P(CharInStringTest, FindsBeforeTheFirstNul) {
   const CharCase& c = GetParam();
   const auto text = ExactCopy(c.bytes);
   EXPECT_EQ(CharInString(text.get(), c.c), c.answer);
-  EXPECT_EQ(defined_loops::CharInString(text.get(), c.c), c.answer);
+  // The defined scan's 16-bit index covers texts of 65535 characters.
+  if (c.bytes.size() <= 65535) {
+    EXPECT_EQ(defined_loops::CharInString(text.get(), c.c), c.answer);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -185,8 +188,8 @@ TEST_P(IndexCharInStringTest, GivesTheIndexOrLength) {
   const auto text = ExactCopy(c.bytes);
   EXPECT_EQ(IndexCharInString(text.get(), c.c), c.answer);
   // The defined scan has no bound of its own: it is run only where `c`
-  // occurs or is NUL.
-  if (std::strchr(text.get(), c.c) != nullptr) {
+  // occurs or is NUL, on texts its 16-bit index covers.
+  if (std::strchr(text.get(), c.c) != nullptr && c.bytes.size() <= 65535) {
     EXPECT_EQ(defined_loops::IndexCharInString(text.get(), c.c), c.answer);
   }
 }
@@ -1012,45 +1015,43 @@ std::string Repeat(const std::string& piece, std::size_t times) {
   return text;
 }
 
-struct LongScanCase {
-  const char* name;
-  std::string text;
-  char c;
-  int in_string;  // CharInString
-  int index;      // IndexCharInString, modulo 65536
-  int count;      // CountCharInString, modulo 65536
-};
-
-void PrintTo(const LongScanCase& c, std::ostream* out) {
-  *out << Quoted(c.c) << " in " << Quoted(c.text) << ": present "
-       << c.in_string << ", index " << c.index << ", count " << c.count;
-}
-
-class LongStringScanTest : public ::testing::TestWithParam<LongScanCase> {};
-
-TEST_P(LongStringScanTest, EndsAndCutsOnlyTheResult) {
-  const LongScanCase& c = GetParam();
-  const auto text = ExactCopy(c.text);
-  EXPECT_EQ(CharInString(text.get(), c.c), c.in_string);
-  EXPECT_EQ(IndexCharInString(text.get(), c.c), c.index);
-  EXPECT_EQ(CountCharInString(text.get(), c.c), c.count);
-}
-
 const std::string kLongA = std::string(70000, 'a') + "b";  // 70001 characters
+const std::string kBAt65535 = std::string(65535, 'a') + "b";
+const std::string kBAt65536 = std::string(65536, 'a') + "b";
 
+// The scans end on texts of any length, and only their results are cut to
+// 16 bits.
 INSTANTIATE_TEST_SUITE_P(
-    Texts, LongStringScanTest,
-    ::testing::Values(
-        LongScanCase{"BAfter70000A", kLongA, 'b', 1, 70000 - 65536, 1},
-        LongScanCase{"AIn70001", kLongA, 'a', 1, 0, 70000 - 65536},
-        // Absent and NUL: the terminator's index, 70001.
-        LongScanCase{"AbsentFrom70001", kLongA, 'x', 0, 70001 - 65536, 0},
-        LongScanCase{"NulIn70001", kLongA, '\0', 1, 70001 - 65536, 0},
-        // The last index 16 bits hold, and the first cut one.
-        LongScanCase{"BAtIndex65535", std::string(65535, 'a') + "b", 'b', 1,
-                     65535, 1},
-        LongScanCase{"BAtIndex65536", std::string(65536, 'a') + "b", 'b', 1,
-                     0, 1}),
+    Long, CharInStringTest,
+    ::testing::Values(CharCase{"BAfter70000A", kLongA, 'b', 1},
+                      CharCase{"AIn70001", kLongA, 'a', 1},
+                      CharCase{"AbsentFrom70001", kLongA, 'x', 0},
+                      CharCase{"NulIn70001", kLongA, '\0', 1},
+                      CharCase{"BAtIndex65535", kBAt65535, 'b', 1},
+                      CharCase{"BAtIndex65536", kBAt65536, 'b', 1}),
+    ByName());
+
+// The index modulo 65536; absent and NUL give the terminator's, 70001.
+INSTANTIATE_TEST_SUITE_P(
+    Long, IndexCharInStringTest,
+    ::testing::Values(CharCase{"BAfter70000A", kLongA, 'b', 70000 - 65536},
+                      CharCase{"AIn70001", kLongA, 'a', 0},
+                      CharCase{"AbsentFrom70001", kLongA, 'x', 70001 - 65536},
+                      CharCase{"NulIn70001", kLongA, '\0', 70001 - 65536},
+                      // The last index 16 bits hold, and the first cut one.
+                      CharCase{"BAtIndex65535", kBAt65535, 'b', 65535},
+                      CharCase{"BAtIndex65536", kBAt65536, 'b', 0}),
+    ByName());
+
+// The count modulo 65536.
+INSTANTIATE_TEST_SUITE_P(
+    Long, CountCharInStringTest,
+    ::testing::Values(CharCase{"BAfter70000A", kLongA, 'b', 1},
+                      CharCase{"AIn70001", kLongA, 'a', 70000 - 65536},
+                      CharCase{"AbsentFrom70001", kLongA, 'x', 0},
+                      CharCase{"NulIn70001", kLongA, '\0', 0},
+                      CharCase{"BAtIndex65535", kBAt65535, 'b', 1},
+                      CharCase{"BAtIndex65536", kBAt65536, 'b', 1}),
     ByName());
 
 // The whole text is walked, however long: the routine's index is not cut to
