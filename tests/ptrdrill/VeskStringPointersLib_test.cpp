@@ -8,6 +8,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -1020,39 +1021,46 @@ const std::string kBAt65535 = std::string(65535, 'a') + "b";
 const std::string kBAt65536 = std::string(65536, 'a') + "b";
 
 // The scans end on texts of any length, and only their results are cut to
-// 16 bits.
+// 16 bits. Each case states what the three scans give; each scan's table
+// takes its answer.
+struct LongScanCase {
+  const char* name;
+  const std::string* text;
+  char c;
+  int in_string;  // CharInString
+  int index;      // IndexCharInString, modulo 65536
+  int count;      // CountCharInString, modulo 65536
+};
+
+const LongScanCase kLongScanCases[] = {
+    {"BAfter70000A", &kLongA, 'b', 1, 70000 - 65536, 1},
+    {"AIn70001", &kLongA, 'a', 1, 0, 70000 - 65536},
+    // Absent and NUL: the terminator's index, 70001.
+    {"AbsentFrom70001", &kLongA, 'x', 0, 70001 - 65536, 0},
+    {"NulIn70001", &kLongA, '\0', 1, 70001 - 65536, 0},
+    // The last index 16 bits hold, and the first cut one.
+    {"BAtIndex65535", &kBAt65535, 'b', 1, 65535, 1},
+    {"BAtIndex65536", &kBAt65536, 'b', 1, 0, 1},
+};
+
+// The long cases as one scan's rows, with that scan's answer.
+std::vector<CharCase> LongCharCases(int LongScanCase::*answer) {
+  std::vector<CharCase> rows;
+  for (const LongScanCase& c : kLongScanCases) {
+    rows.push_back(CharCase{c.name, *c.text, c.c, c.*answer});
+  }
+  return rows;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Long, CharInStringTest,
-    ::testing::Values(CharCase{"BAfter70000A", kLongA, 'b', 1},
-                      CharCase{"AIn70001", kLongA, 'a', 1},
-                      CharCase{"AbsentFrom70001", kLongA, 'x', 0},
-                      CharCase{"NulIn70001", kLongA, '\0', 1},
-                      CharCase{"BAtIndex65535", kBAt65535, 'b', 1},
-                      CharCase{"BAtIndex65536", kBAt65536, 'b', 1}),
-    ByName());
-
-// The index modulo 65536; absent and NUL give the terminator's, 70001.
+    ::testing::ValuesIn(LongCharCases(&LongScanCase::in_string)), ByName());
 INSTANTIATE_TEST_SUITE_P(
     Long, IndexCharInStringTest,
-    ::testing::Values(CharCase{"BAfter70000A", kLongA, 'b', 70000 - 65536},
-                      CharCase{"AIn70001", kLongA, 'a', 0},
-                      CharCase{"AbsentFrom70001", kLongA, 'x', 70001 - 65536},
-                      CharCase{"NulIn70001", kLongA, '\0', 70001 - 65536},
-                      // The last index 16 bits hold, and the first cut one.
-                      CharCase{"BAtIndex65535", kBAt65535, 'b', 65535},
-                      CharCase{"BAtIndex65536", kBAt65536, 'b', 0}),
-    ByName());
-
-// The count modulo 65536.
+    ::testing::ValuesIn(LongCharCases(&LongScanCase::index)), ByName());
 INSTANTIATE_TEST_SUITE_P(
     Long, CountCharInStringTest,
-    ::testing::Values(CharCase{"BAfter70000A", kLongA, 'b', 1},
-                      CharCase{"AIn70001", kLongA, 'a', 70000 - 65536},
-                      CharCase{"AbsentFrom70001", kLongA, 'x', 0},
-                      CharCase{"NulIn70001", kLongA, '\0', 0},
-                      CharCase{"BAtIndex65535", kBAt65535, 'b', 1},
-                      CharCase{"BAtIndex65536", kBAt65536, 'b', 1}),
-    ByName());
+    ::testing::ValuesIn(LongCharCases(&LongScanCase::count)), ByName());
 
 // The whole text is walked, however long: the routine's index is not cut to
 // 16 bits.
