@@ -85,7 +85,7 @@ void CheckFloatingPoint(double x, double y, float f, short int p, int n,
   const double sqrt = Sqrt(x, root);
   // A NaN or an infinity is returned as it is, by choice.
   if (bisection.finished && std::isfinite(x)) {
-    Require(SameBits(bisection.value, sqrt), "Sqrt as the loop");
+    Require(doubles::BitsEqual(bisection.value, sqrt), "Sqrt as the loop");
   }
   if (std::isnan(x)) {
     Require(std::isnan(Sqrt(x, 2)), "Sqrt of NaN is NaN");
@@ -108,12 +108,14 @@ void CheckFloatingPoint(double x, double y, float f, short int p, int n,
   const defined_loops::Outcome module_loop =
       defined_loops::Module(number, y, kLoopBudget);
   if (module_loop.finished) {
-    Require(SameBits(module_loop.value, Module(number, y)), "Module as the loop");
+    Require(doubles::BitsEqual(module_loop.value, Module(number, y)),
+            "Module as the loop");
   }
   const defined_loops::Outcome divide_loop =
       defined_loops::Divide(number, y, kLoopBudget);
   if (divide_loop.finished) {
-    Require(SameBits(divide_loop.value, Divide(number, y)), "Divide as the loop");
+    Require(doubles::BitsEqual(divide_loop.value, Divide(number, y)),
+            "Divide as the loop");
   }
   (void)Module(x, -std::fabs(y));  // a divisor at or below 0 ends at once
   (void)Divide(x, -std::fabs(y));

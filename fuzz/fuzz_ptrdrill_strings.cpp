@@ -11,8 +11,8 @@
 
 #include <ptrdrill/VeskStringPointersLib.h>
 
-#include "../tests/support/ptrdrill_string_loops.h"
 #include "fuzz_support.h"
+#include "ptrdrill_string_loops.h"
 
 namespace {
 
@@ -43,11 +43,11 @@ void CheckSearchAndCount(const TextBuffer& a, const TextBuffer& b) {
           "CountStringBInStringA counts every window");
 
   if (b.bytes[0] != '\0') {  // an empty pattern has no defined loop
-    const string_loops::IndexLoopResult loop =
-        string_loops::IndexLoop(text.bytes, b.bytes);
+    const defined_loops::WindowSearch loop =
+        defined_loops::IndexStringBInStringA(text.bytes, b.bytes);
     Require(found == (loop.flag == 1 ? loop.last_window : nullptr),
             "IndexStringBInStringA gives its defined loop's window");
-    Require(count == string_loops::CountLoop(text.bytes, b.bytes),
+    Require(count == defined_loops::CountStringBInStringA(text.bytes, b.bytes),
             "CountStringBInStringA gives its defined loop's count");
   }
 }
@@ -79,11 +79,11 @@ void CheckRemovals(const TextBuffer& a, const TextBuffer& b) {
     return;
   }
   TextBuffer loop_once = a;
-  string_loops::RemoveLoop(loop_once.bytes, b.bytes);
+  defined_loops::RemoveStringBFromStringA(loop_once.bytes, b.bytes);
   Require(std::memcmp(once.bytes, loop_once.bytes, sizeof once.bytes) == 0,
           "RemoveStringBFromStringA leaves its defined loop's whole buffer");
   TextBuffer loop = a;
-  string_loops::RemoveAllLoop(loop.bytes, b.bytes);
+  defined_loops::RemoveAllStringBFromStringA(loop.bytes, b.bytes);
   Require(std::memcmp(all.bytes, loop.bytes, sizeof all.bytes) == 0,
           "RemoveAllStringBFromStringA leaves its defined loop's whole buffer");
 }
@@ -107,27 +107,27 @@ void CheckPrimitives(const TextBuffer& a, const TextBuffer& b, char c) {
   Require(StringCompare(a.bytes, b.bytes) ==
               (length <= b_length && std::strncmp(a.bytes, b.bytes, length) == 0),
           "StringCompare is the prefix test");
-  Require(CharInString(a.bytes, c) == string_loops::CharInStringLoop(a.bytes, c),
+  Require(CharInString(a.bytes, c) == defined_loops::CharInString(a.bytes, c),
           "CharInString gives its defined loop's answer");
   if (first != nullptr) {  // the defined scan needs `c` to occur
     Require(IndexCharInString(a.bytes, c) ==
-                string_loops::IndexCharInStringLoop(a.bytes, c),
+                defined_loops::IndexCharInString(a.bytes, c),
             "IndexCharInString gives its defined loop's index");
   }
   Require(ValidParenthesesTemplate(a.bytes) ==
-              string_loops::ValidParenthesesLoop(a.bytes),
+              defined_loops::ValidParenthesesTemplate(a.bytes),
           "ValidParenthesesTemplate gives its defined loop's answer");
   Require(CharToNumber(&c) ==
               static_cast<short unsigned int>(static_cast<signed char>(c) - 48),
           "CharToNumber");
 
   TextBuffer cut;
-  std::memset(cut.bytes, kFiller, sizeof cut.bytes);
+  std::memset(cut.bytes, filler::kFiller, sizeof cut.bytes);
   const std::size_t end = c < 0 ? 0 : static_cast<std::size_t>(c) % (length + 1);
   CutString(a.bytes, a.bytes + end, cut.bytes);
   Require(std::memcmp(cut.bytes, a.bytes, end) == 0 && cut.bytes[end] == '\0' &&
               cut.bytes[end + 1 < 100 ? end + 1 : end] ==
-                  (end + 1 < 100 ? kFiller : '\0'),
+                  (end + 1 < 100 ? filler::kFiller : '\0'),
           "CutString copies exactly the range and a terminator");
 
   TextBuffer copy = a;

@@ -4,12 +4,14 @@
 #ifndef FUZZ_FUZZ_SUPPORT_H
 #define FUZZ_FUZZ_SUPPORT_H
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "bits_equal.h"
+#include "filler_byte.h"
 
 // Aborts with a message when a property does not hold; libFuzzer records the
 // input as a crash.
@@ -29,27 +31,18 @@ inline void Require(bool condition, const char* routine, const char* what) {
   }
 }
 
-// True when `actual` has the bits of `expected`: -0.0 is apart from 0.0, and
-// a NaN equals a NaN of the same bits.
-inline bool SameBits(double expected, double actual) {
-  return std::bit_cast<std::uint64_t>(expected) ==
-         std::bit_cast<std::uint64_t>(actual);
-}
-
 // A text buffer of 100 characters: the text's bytes (which may hold NULs),
-// a terminator after at most 99 of them, and a filler in every byte after
-// that, so that a stray write past the terminator shows.
+// a terminator after at most 99 of them, and the filler (filler_byte.h) in
+// every byte after that, so that a stray write past the terminator shows.
 struct TextBuffer {
   char bytes[100];
 };
-
-inline constexpr char kFiller = '\x5a';
 
 // Consumes up to 99 bytes of input for one text: the first byte gives the
 // length (modulo 100), the bytes after it the characters.
 inline TextBuffer TakeText(const std::uint8_t*& data, std::size_t& size) {
   TextBuffer buffer;
-  std::memset(buffer.bytes, kFiller, sizeof buffer.bytes);
+  std::memset(buffer.bytes, filler::kFiller, sizeof buffer.bytes);
   std::size_t length = 0;
   if (size > 0) {
     length = *data % 100U;

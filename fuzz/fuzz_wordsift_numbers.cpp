@@ -119,19 +119,22 @@ void CheckArithmetic(int a, int b, double x, int e) {
   const int degree = e % 40;
   const std::int64_t budget = 4 * (1100 * 40 + 2000);
   if (exponent >= 0) {
-    Require(SameBits(defined_loops::PowerByMultiplication(x, exponent),
-                     IntegerPower(x, exponent)),
-            "IntegerPower equals its loop");
+    Require(
+        doubles::BitsEqual(defined_loops::PowerByMultiplication(x, exponent),
+                           IntegerPower(x, exponent)),
+        "IntegerPower equals its loop");
   }
   if (x != 0.0) {
     const defined_loops::Run root =
         x > 0.0 && degree >= 2 ? defined_loops::NthRootToEndOrCycle(x, degree, budget)
                                : defined_loops::NthRoot(x, degree, budget);
     Require(root.steps != -1, "the root's loop ends or repeats within its budget");
-    Require(SameBits(root.value, NthRoot(x, degree)), "NthRoot equals its loop");
-    Require(SameBits(degree > 0 ? root.value
-                                : defined_loops::PowerByMultiplication(x, -degree),
-                     IntegerPower(x, -degree)),
+    Require(doubles::BitsEqual(root.value, NthRoot(x, degree)),
+            "NthRoot equals its loop");
+    Require(doubles::BitsEqual(
+                degree > 0 ? root.value
+                           : defined_loops::PowerByMultiplication(x, -degree),
+                IntegerPower(x, -degree)),
             "IntegerPower of a negative exponent is the root");
   }
   const double nan = NthRoot(std::nan(""), 2);

@@ -21,18 +21,18 @@ void CheckRemoval(const TextBuffer& a, const TextBuffer& b) {
   const std::size_t length = std::strlen(a.bytes);
 
   TextBuffer result;
-  std::memset(result.bytes, kFiller, sizeof result.bytes);
+  std::memset(result.bytes, filler::kFiller, sizeof result.bytes);
   const int count = RemoveWord(a.bytes, b.bytes, result.bytes);
   const std::size_t left = std::strlen(result.bytes);
   Require(left <= length, "RemoveWord never lengthens the text");
   Require(left + static_cast<std::size_t>(count) * std::strlen(b.bytes) == length,
           "RemoveWord removes count whole words");
-  Require(left == 99 || result.bytes[left + 1] == kFiller,
+  Require(left == 99 || result.bytes[left + 1] == filler::kFiller,
           "RemoveWord writes nothing past the result's terminator");
   Require(CountOccurrences(a.bytes, b.bytes) == count,
           "CountOccurrences agrees with RemoveWord");
   TextBuffer loop_result;
-  std::memset(loop_result.bytes, kFiller, sizeof loop_result.bytes);
+  std::memset(loop_result.bytes, filler::kFiller, sizeof loop_result.bytes);
   Require(defined_loops::RemoveWord(a.bytes, b.bytes, loop_result.bytes) == count &&
               std::memcmp(result.bytes, loop_result.bytes, sizeof result.bytes) == 0,
           "RemoveWord equals its loop");
@@ -40,7 +40,7 @@ void CheckRemoval(const TextBuffer& a, const TextBuffer& b) {
           "CountOccurrences equals its loop");
 
   TextBuffer text = a;
-  std::memset(result.bytes, kFiller, sizeof result.bytes);
+  std::memset(result.bytes, filler::kFiller, sizeof result.bytes);
   const int removals = RemoveWords(text.bytes, b.bytes, result.bytes);
   Require(removals >= 0 && removals <= 99, "RemoveWords count within 0..99");
   Require(std::strcmp(text.bytes, result.bytes) == 0,
@@ -68,8 +68,8 @@ void CheckTextRoutines(const TextBuffer& a, const TextBuffer& b) {
 
   TextBuffer even;
   TextBuffer odd;
-  std::memset(even.bytes, kFiller, sizeof even.bytes);
-  std::memset(odd.bytes, kFiller, sizeof odd.bytes);
+  std::memset(even.bytes, filler::kFiller, sizeof even.bytes);
+  std::memset(odd.bytes, filler::kFiller, sizeof odd.bytes);
   SplitEvenOdd(a.bytes, even.bytes, odd.bytes);
   Require(std::strlen(even.bytes) == (length + 1) / 2 &&
               std::strlen(odd.bytes) == length / 2,
@@ -90,7 +90,7 @@ void CheckTextRoutines(const TextBuffer& a, const TextBuffer& b) {
   CheckReversal(a, ReverseText, "ReverseText");
 
   TextBuffer word;
-  std::memset(word.bytes, kFiller, sizeof word.bytes);
+  std::memset(word.bytes, filler::kFiller, sizeof word.bytes);
   CopyWord(a.bytes, word.bytes);
   Require(std::strncmp(word.bytes, a.bytes, std::strlen(word.bytes)) == 0 &&
               std::strchr(word.bytes, ' ') == nullptr,

@@ -265,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
       return Number(info.param.date1) + "Minus" + Number(info.param.date2);
     });
 
-TEST(DifferentDatesSameVariableTest, SecondCountSeesTheDayPart) {
+TEST(DifferentDatesTest, SameVariableSecondCountSeesTheDayPart) {
   // The second conversion reads 15, the day part the first one left: year
   // 15 of the 360-day calendar.
   int date = 15062020;

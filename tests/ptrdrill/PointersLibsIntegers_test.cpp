@@ -81,54 +81,88 @@ INSTANTIATE_TEST_SUITE_P(
 // ---------------------------------------------------------------------------
 // SumInArray
 
-class SumInArrayTest : public ::testing::Test {
- protected:
-  // size 4: the five values array[0] to array[4].
-  const int values_[5] = {1, 2, 4, 7, 11};
+// size 4: the five values kValues[0] to kValues[4].
+constexpr int kValues[5] = {1, 2, 4, 7, 11};
+constexpr int kTwins[2] = {5, 5};
+constexpr int kHigh[2] = {1, INT_MAX};
+constexpr int kLow[2] = {INT_MIN, -1};
+constexpr int kEnds[3] = {INT_MIN, 0, INT_MAX};
+
+struct SumCase {
+  const char* name;
+  const int* array;
+  unsigned int size;
+  int sum;
+  short unsigned int answer;
 };
 
-TEST_F(SumInArrayTest, FindsPairsOfDifferentPositions) {
-  EXPECT_EQ(SumInArray(values_, 4, 9), 1);   // 2 + 7
-  EXPECT_EQ(SumInArray(values_, 4, 12), 1);  // 1 + 11
-  EXPECT_EQ(SumInArray(values_, 4, 8), 1);   // 1 + 7
-  EXPECT_EQ(SumInArray(values_, 4, 3), 1);   // 1 + 2
-  EXPECT_EQ(SumInArray(values_, 4, 18), 1);  // 7 + 11
+void PrintTo(const SumCase& c, std::ostream* out) {
+  *out << "SumInArray(" << c.name << ", " << c.size << ", " << c.sum
+       << ") gives " << c.answer;
 }
 
-TEST_F(SumInArrayTest, NeverPairsAValueWithItself) {
-  EXPECT_EQ(SumInArray(values_, 4, 10), 0);
-  EXPECT_EQ(SumInArray(values_, 4, 22), 0);
-  EXPECT_EQ(SumInArray(values_, 4, 2), 0);
-  EXPECT_EQ(SumInArray(values_, 4, 0), 0);
-  const int twins[2] = {5, 5};
-  EXPECT_EQ(SumInArray(twins, 1, 10), 1);
+class SumInArrayTest : public ::testing::TestWithParam<SumCase> {};
+
+TEST_P(SumInArrayTest, FindsPairsOfDifferentPositions) {
+  const SumCase& c = GetParam();
+  EXPECT_EQ(SumInArray(c.array, c.size, c.sum), c.answer);
 }
 
-TEST_F(SumInArrayTest, SizeZeroReadsNothing) {
-  EXPECT_EQ(SumInArray(nullptr, 0, 0), 0);
-}
-
-TEST_F(SumInArrayTest, PairSumsBeyondThirtyTwoBitsDoNotWrap) {
-  const int high[2] = {1, INT_MAX};
-  EXPECT_EQ(SumInArray(high, 1, INT_MIN), 0);  // wrapped, 1 + INT_MAX
-  const int low[2] = {INT_MIN, -1};
-  EXPECT_EQ(SumInArray(low, 1, INT_MAX), 0);  // wrapped, INT_MIN - 1
-  const int ends[3] = {INT_MIN, 0, INT_MAX};
-  EXPECT_EQ(SumInArray(ends, 2, -1), 1);
-  EXPECT_EQ(SumInArray(ends, 2, INT_MAX), 1);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Arrays, SumInArrayTest,
+    ::testing::Values(
+        SumCase{"TwoAndSeven", kValues, 4, 9, 1},
+        SumCase{"OneAndEleven", kValues, 4, 12, 1},
+        SumCase{"OneAndSeven", kValues, 4, 8, 1},
+        SumCase{"OneAndTwo", kValues, 4, 3, 1},
+        SumCase{"SevenAndEleven", kValues, 4, 18, 1},
+        // A value is never paired with itself; two equal values at
+        // different positions are a pair.
+        SumCase{"NoPairMakesTen", kValues, 4, 10, 0},
+        SumCase{"ElevenTwiceIsNoPair", kValues, 4, 22, 0},
+        SumCase{"OneTwiceIsNoPair", kValues, 4, 2, 0},
+        SumCase{"NoPairMakesZero", kValues, 4, 0, 0},
+        SumCase{"TwinsArePaired", kTwins, 1, 10, 1},
+        // Size 0 reads nothing.
+        SumCase{"SizeZeroReadsNothing", nullptr, 0, 0, 0},
+        // Pair sums beyond 32 bits do not wrap.
+        SumCase{"OnePlusIntMaxIsNotIntMin", kHigh, 1, INT_MIN, 0},
+        SumCase{"IntMinMinusOneIsNotIntMax", kLow, 1, INT_MAX, 0},
+        SumCase{"IntMinAndIntMax", kEnds, 2, -1, 1},
+        SumCase{"ZeroAndIntMax", kEnds, 2, INT_MAX, 1}),
+    case_names::ByName());
 
 // ---------------------------------------------------------------------------
 // CreateMask
 
-TEST(CreateMaskTest, RepeatsTheDigit) {
-  EXPECT_EQ(CreateMask(3, 7), 777U);
-  EXPECT_EQ(CreateMask(0, 5), 5U);
-  EXPECT_EQ(CreateMask(1, 5), 5U);
-  EXPECT_EQ(CreateMask(4, 0), 0U);
-  EXPECT_EQ(CreateMask(2, 12), 132U);
-  EXPECT_EQ(CreateMask(9, 9), 999999999U);
-  EXPECT_EQ(CreateMask(10, 9), 9999999999U % 4294967296U);  // low 32 bits
+struct MaskCase {
+  short unsigned int size;
+  short unsigned int digit;
+  unsigned int mask;
+};
+
+void PrintTo(const MaskCase& c, std::ostream* out) {
+  *out << "CreateMask(" << c.size << ", " << c.digit << ") gives " << c.mask;
 }
+
+class CreateMaskTest : public ::testing::TestWithParam<MaskCase> {};
+
+TEST_P(CreateMaskTest, RepeatsTheDigit) {
+  EXPECT_EQ(CreateMask(GetParam().size, GetParam().digit), GetParam().mask);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, CreateMaskTest,
+    ::testing::Values(MaskCase{3, 7, 777U}, MaskCase{0, 5, 5U},
+                      MaskCase{1, 5, 5U}, MaskCase{4, 0, 0U},
+                      MaskCase{2, 12, 132U}, MaskCase{9, 9, 999999999U},
+                      // The low 32 bits.
+                      MaskCase{10, 9,
+                               static_cast<unsigned int>(9999999999U %
+                                                         4294967296U)}),
+    [](const ::testing::TestParamInfo<MaskCase>& info) {
+      return "Size" + Number(info.param.size) + "Digit" +
+             Number(info.param.digit);
+    });
 
 }  // namespace

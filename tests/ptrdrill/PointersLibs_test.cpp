@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstddef>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -46,13 +47,29 @@ TEST(SwapTest, CutsAStringAndRestoresIt) {
   EXPECT_EQ(temp, '\0');
 }
 
-TEST(ChangeBoolTest, ComplementsTheLowestBitOfTheSuccessor) {
-  EXPECT_EQ(ChangeBool(0), 1);
-  EXPECT_EQ(ChangeBool(1), 0);
-  EXPECT_EQ(ChangeBool(2), 1);
-  EXPECT_EQ(ChangeBool(3), 0);
-  EXPECT_EQ(ChangeBool(65535), 0);
+struct ChangeBoolCase {
+  short unsigned int value;
+  short unsigned int changed;
+};
+
+void PrintTo(const ChangeBoolCase& c, std::ostream* out) {
+  *out << c.value << " gives " << c.changed;
 }
+
+class ChangeBoolTest : public ::testing::TestWithParam<ChangeBoolCase> {};
+
+TEST_P(ChangeBoolTest, ComplementsTheLowestBitOfTheSuccessor) {
+  EXPECT_EQ(ChangeBool(GetParam().value), GetParam().changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ChangeBoolTest,
+    ::testing::Values(ChangeBoolCase{0, 1}, ChangeBoolCase{1, 0},
+                      ChangeBoolCase{2, 1}, ChangeBoolCase{3, 0},
+                      ChangeBoolCase{65535, 0}),
+    [](const ::testing::TestParamInfo<ChangeBoolCase>& info) {
+      return Number(info.param.value);
+    });
 
 struct PairCase {
   int first;
@@ -115,6 +132,8 @@ struct OccurrenceCase {
   std::string array2;  // its first array2_size bytes are the array
   unsigned int array2_size;
   unsigned int count;
+  // The size passed for array1, where it is not array1's own.
+  std::optional<unsigned int> array1_size = std::nullopt;
 };
 
 void PrintTo(const OccurrenceCase& c, std::ostream* out) {
@@ -124,22 +143,23 @@ void PrintTo(const OccurrenceCase& c, std::ostream* out) {
 
 // SumOfTimesCharsArray1InCharsArray2 on a table: the routine and its
 // defined loop both give the stated count.
-class OccurrencesInArrayTest
+class SumOfTimesCharsArray1InCharsArray2Test
     : public ::testing::TestWithParam<OccurrenceCase> {};
 
-TEST_P(OccurrencesInArrayTest, CountsEveryFit) {
+TEST_P(SumOfTimesCharsArray1InCharsArray2Test, CountsEveryFit) {
   const OccurrenceCase& c = GetParam();
-  const auto size1 = static_cast<unsigned int>(c.array1.size());
+  const unsigned int size1 =
+      c.array1_size.value_or(static_cast<unsigned int>(c.array1.size()));
   EXPECT_EQ(SumOfTimesCharsArray1InCharsArray2(c.array1.data(), size1,
                                                c.array2.data(), c.array2_size),
             c.count);
-  EXPECT_EQ(string_loops::OccurrencesLoop(c.array1.data(), size1,
-                                          c.array2.data(), c.array2_size),
+  EXPECT_EQ(defined_loops::SumOfTimesCharsArray1InCharsArray2(
+                c.array1.data(), size1, c.array2.data(), c.array2_size),
             c.count);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Arrays, OccurrencesInArrayTest,
+    Arrays, SumOfTimesCharsArray1InCharsArray2Test,
     ::testing::Values(
         OccurrenceCase{"OverlappingPairs", "aa", "aaaa", 4, 3},
         OccurrenceCase{"OneCharacterTwice", "a", "aba", 3, 2},
@@ -153,7 +173,14 @@ INSTANTIATE_TEST_SUITE_P(
         OccurrenceCase{"EndsBeforeAMatch", "ab", "abab", 3, 1},
         OccurrenceCase{"TwoApart", "ab", "abab", 4, 2},
         OccurrenceCase{"AbsentFromTheArray", "b", "ab", 1, 0},
-        OccurrenceCase{"EmptyArray2", "ab", "ab", 0, 0}),
+        OccurrenceCase{"EmptyArray2", "ab", "ab", 0, 0},
+        // NUL is compared like any other character.
+        OccurrenceCase{"ComparesNulLikeAnyCharacter", std::string("\0b", 2),
+                       std::string("a\0b\0b", 5), 5, 2},
+        // The fit test must not wrap: a size that does not fit gives 0 and
+        // reads nothing.
+        OccurrenceCase{"HugeSizeOfArray1ReadsNothing", "a", "abc", 3, 0,
+                       UINT_MAX}),
     ByName());
 
 // Seeded sweep: short arrays over three characters, NUL among them, and
@@ -173,20 +200,10 @@ TEST(SumOfTimesCharsArray1InCharsArray2Test, MatchesTheDefinedLoop) {
     const unsigned int size1 = size(random) % 5;
     const unsigned int size2 = size(random);
     ASSERT_EQ(SumOfTimesCharsArray1InCharsArray2(array1, size1, array2, size2),
-              string_loops::OccurrencesLoop(array1, size1, array2, size2))
+              defined_loops::SumOfTimesCharsArray1InCharsArray2(array1, size1,
+                                                                array2, size2))
         << "trial " << trial;
   }
-}
-
-TEST(SumOfTimesCharsArray1InCharsArray2Test, ComparesNulLikeAnyCharacter) {
-  const char pattern[] = {'\0', 'b'};
-  const char text[] = {'a', '\0', 'b', '\0', 'b'};
-  EXPECT_EQ(SumOfTimesCharsArray1InCharsArray2(pattern, 2, text, 5), 2U);
-}
-
-TEST(SumOfTimesCharsArray1InCharsArray2Test, HugeSizeOfArray1ReadsNothing) {
-  // The fit test must not wrap: a size that does not fit gives 0.
-  EXPECT_EQ(SumOfTimesCharsArray1InCharsArray2("a", UINT_MAX, "abc", 3), 0U);
 }
 
 }  // namespace

@@ -122,8 +122,8 @@ void CheckPair(const std::string& text, const std::string& pattern,
 
   Buffer loop = made;
   Buffer routine = made;
-  const string_loops::IndexLoopResult found =
-      string_loops::IndexLoop(loop.data(), b);
+  const defined_loops::WindowSearch found =
+      defined_loops::IndexStringBInStringA(loop.data(), b);
   const char* const index = IndexStringBInStringA(routine.data(), b);
   const std::ptrdiff_t loop_index =
       found.flag == 1 ? found.last_window - loop.data() : -1;
@@ -134,13 +134,14 @@ void CheckPair(const std::string& text, const std::string& pattern,
   departures.Note(routine == loop, "IndexStringBInStringA's buffer", text,
                   pattern);
 
-  const unsigned int loop_count = string_loops::CountLoop(loop.data(), b);
+  const unsigned int loop_count =
+      defined_loops::CountStringBInStringA(loop.data(), b);
   departures.Note(CountStringBInStringA(routine.data(), b) == loop_count,
                   "CountStringBInStringA's result", text, pattern);
   departures.Note(routine == loop, "CountStringBInStringA's buffer", text,
                   pattern);
 
-  string_loops::RemoveAllLoop(loop.data(), b);
+  defined_loops::RemoveAllStringBFromStringA(loop.data(), b);
   RemoveAllStringBFromStringA(routine.data(), b);
   departures.Note(routine == loop, "RemoveAllStringBFromStringA's buffer",
                   text, pattern);

@@ -8,11 +8,11 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "case_names.h"
-#include "case_table.h"
 #include "ptrdrill_string_loops.h"
 
 namespace {
@@ -20,7 +20,6 @@ namespace {
 using namespace std::string_literals;  // "ab\0c"s keeps its embedded NUL
 using case_names::ByName;
 using case_names::Quoted;
-using case_table::RowsWhere;
 
 constexpr std::size_t kBufferSize = 100;
 using Buffer = std::array<char, kBufferSize>;
@@ -159,7 +158,10 @@ TEST_P(CharInStringTest, FindsBeforeTheFirstNul) {
   const CharCase& c = GetParam();
   const auto text = ExactCopy(c.bytes);
   EXPECT_EQ(CharInString(text.get(), c.c), c.answer);
-  EXPECT_EQ(string_loops::CharInStringLoop(text.get(), c.c), c.answer);
+  // The defined scan's 16-bit index covers texts of 65535 characters.
+  if (c.bytes.size() <= 65535) {
+    EXPECT_EQ(defined_loops::CharInString(text.get(), c.c), c.answer);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -187,9 +189,9 @@ TEST_P(IndexCharInStringTest, GivesTheIndexOrLength) {
   const auto text = ExactCopy(c.bytes);
   EXPECT_EQ(IndexCharInString(text.get(), c.c), c.answer);
   // The defined scan has no bound of its own: it is run only where `c`
-  // occurs or is NUL.
-  if (std::strchr(text.get(), c.c) != nullptr) {
-    EXPECT_EQ(string_loops::IndexCharInStringLoop(text.get(), c.c), c.answer);
+  // occurs or is NUL, on texts its 16-bit index covers.
+  if (std::strchr(text.get(), c.c) != nullptr && c.bytes.size() <= 65535) {
+    EXPECT_EQ(defined_loops::IndexCharInString(text.get(), c.c), c.answer);
   }
 }
 
@@ -457,7 +459,7 @@ TEST_P(ValidParenthesesTemplateTest, AnswersTheBalance) {
   EXPECT_EQ(ValidParenthesesTemplate(text.get()), c.answer);
   // The defined walk's 16-bit index covers texts of 65535 characters.
   if (c.text.size() <= 65535) {
-    EXPECT_EQ(string_loops::ValidParenthesesLoop(text.get()), c.answer);
+    EXPECT_EQ(defined_loops::ValidParenthesesTemplate(text.get()), c.answer);
   }
 }
 
@@ -576,6 +578,17 @@ TEST_P(IndexStringBInStringATest, FindsTheLeftmost) {
   found = IndexStringBInStringA(exact.get(), pattern.get());
   EXPECT_EQ(Bytes(exact.get(), c.text.size() + 1), c.text + '\0');
   EXPECT_EQ(found, c.index < 0 ? nullptr : exact.get() + c.index);
+
+  // The defined loop, which finds the last window by its characters, gives
+  // the stated index too. An empty pattern has none (its window check would
+  // look before the text).
+  if (!c.pattern.empty()) {
+    const auto loop_text = ExactCopy(c.text);
+    const defined_loops::WindowSearch loop =
+        defined_loops::IndexStringBInStringA(loop_text.get(), pattern.get());
+    EXPECT_EQ(loop.flag == 1 ? loop.last_window - loop_text.get() : -1,
+              c.index);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, IndexStringBInStringATest,
@@ -598,33 +611,18 @@ TEST_P(CountStringBInStringATest, CountsEveryWindow) {
   EXPECT_EQ(CountStringBInStringA(exact.get(), pattern.get()),
             static_cast<unsigned int>(c.count));
   EXPECT_EQ(Bytes(exact.get(), c.text.size() + 1), c.text + '\0');
+
+  // The defined loop gives the stated count too; an empty pattern has none.
+  if (!c.pattern.empty()) {
+    const auto loop_text = ExactCopy(c.text);
+    EXPECT_EQ(
+        defined_loops::CountStringBInStringA(loop_text.get(), pattern.get()),
+        static_cast<unsigned int>(c.count));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, CountStringBInStringATest,
                          ::testing::ValuesIn(kSearchCases), ByName());
-
-// The defined loops of the search and count, which find the last window by
-// its characters, give the stated results too. An empty pattern has no
-// defined loop (its window check would look before the text).
-bool PatternNotEmpty(const SearchCase& c) { return !c.pattern.empty(); }
-
-class SearchLoopTest : public ::testing::TestWithParam<SearchCase> {};
-
-TEST_P(SearchLoopTest, GivesTheStatedResults) {
-  const SearchCase& c = GetParam();
-  const auto text = ExactCopy(c.text);
-  const auto pattern = ExactCopy(c.pattern);
-  const string_loops::IndexLoopResult loop =
-      string_loops::IndexLoop(text.get(), pattern.get());
-  EXPECT_EQ(loop.flag == 1 ? loop.last_window - text.get() : -1, c.index);
-  EXPECT_EQ(string_loops::CountLoop(text.get(), pattern.get()),
-            static_cast<unsigned int>(c.count));
-}
-
-INSTANTIATE_TEST_SUITE_P(Texts, SearchLoopTest,
-                         ::testing::ValuesIn(RowsWhere(kSearchCases,
-                                                       PatternNotEmpty)),
-                         ByName());
 
 // ---------------------------------------------------------------------------
 // Seeded sweeps against the defined loops
@@ -649,7 +647,11 @@ class RandomStrings {
   std::mt19937 random_;
 };
 
-TEST(SearchSweepTest, IndexAndCountMatchTheDefinedLoops) {
+// Calls `check` on the same 3000 texts of up to 24 characters over "ab",
+// each with a pattern of 1 to 4 characters, held in blocks of their exact
+// size.
+template <typename Check>
+void SweepSearches(Check check) {
   RandomStrings strings(7);
   for (int trial = 0; trial < 3000; ++trial) {
     const std::string text_bytes = strings.Next("ab", 24);
@@ -660,16 +662,34 @@ TEST(SearchSweepTest, IndexAndCountMatchTheDefinedLoops) {
     SCOPED_TRACE(Quoted(pattern_bytes) + " in " + Quoted(text_bytes));
     const auto text = ExactCopy(text_bytes);
     const auto pattern = ExactCopy(pattern_bytes);
-    const string_loops::IndexLoopResult loop =
-        string_loops::IndexLoop(text.get(), pattern.get());
-    ASSERT_EQ(IndexStringBInStringA(text.get(), pattern.get()),
-              loop.flag == 1 ? loop.last_window : nullptr);
-    ASSERT_EQ(CountStringBInStringA(text.get(), pattern.get()),
-              string_loops::CountLoop(text.get(), pattern.get()));
+    check(text.get(), pattern.get());
+    if (::testing::Test::HasFatalFailure()) {
+      return;
+    }
   }
 }
 
-TEST(CharScanSweepTest, ScansMatchTheDefinedLoops) {
+TEST(IndexStringBInStringATest, SweepMatchesTheDefinedLoop) {
+  SweepSearches([](char* text, const char* pattern) {
+    const defined_loops::WindowSearch loop =
+        defined_loops::IndexStringBInStringA(text, pattern);
+    ASSERT_EQ(IndexStringBInStringA(text, pattern),
+              loop.flag == 1 ? loop.last_window : nullptr);
+  });
+}
+
+TEST(CountStringBInStringATest, SweepMatchesTheDefinedLoop) {
+  SweepSearches([](char* text, const char* pattern) {
+    ASSERT_EQ(CountStringBInStringA(text, pattern),
+              defined_loops::CountStringBInStringA(text, pattern));
+  });
+}
+
+// Calls `check` on the same 3000 texts of up to 24 characters over "ab()",
+// held in blocks of their exact size, each with one of 'a', 'b', '(', ')'
+// and NUL in turn.
+template <typename Check>
+void SweepCharScans(Check check) {
   RandomStrings strings(11);
   const char chars[] = {'a', 'b', '(', ')', '\0'};
   for (int trial = 0; trial < 3000; ++trial) {
@@ -677,15 +697,33 @@ TEST(CharScanSweepTest, ScansMatchTheDefinedLoops) {
     const char c = chars[static_cast<std::size_t>(trial) % sizeof chars];
     SCOPED_TRACE(Quoted(c) + " in " + Quoted(text_bytes));
     const auto text = ExactCopy(text_bytes);
-    ASSERT_EQ(CharInString(text.get(), c),
-              string_loops::CharInStringLoop(text.get(), c));
-    if (std::strchr(text.get(), c) != nullptr) {
-      ASSERT_EQ(IndexCharInString(text.get(), c),
-                string_loops::IndexCharInStringLoop(text.get(), c));
+    check(text.get(), c);
+    if (::testing::Test::HasFatalFailure()) {
+      return;
     }
-    ASSERT_EQ(ValidParenthesesTemplate(text.get()),
-              string_loops::ValidParenthesesLoop(text.get()));
   }
+}
+
+TEST(CharInStringTest, SweepMatchesTheDefinedLoop) {
+  SweepCharScans([](const char* text, char c) {
+    ASSERT_EQ(CharInString(text, c), defined_loops::CharInString(text, c));
+  });
+}
+
+TEST(IndexCharInStringTest, SweepMatchesTheDefinedLoop) {
+  SweepCharScans([](const char* text, char c) {
+    if (std::strchr(text, c) != nullptr) {
+      ASSERT_EQ(IndexCharInString(text, c),
+                defined_loops::IndexCharInString(text, c));
+    }
+  });
+}
+
+TEST(ValidParenthesesTemplateTest, SweepMatchesTheDefinedLoop) {
+  SweepCharScans([](const char* text, char) {
+    ASSERT_EQ(ValidParenthesesTemplate(text),
+              defined_loops::ValidParenthesesTemplate(text));
+  });
 }
 
 // ---------------------------------------------------------------------------
@@ -806,11 +844,11 @@ TEST_P(RemoveAllStringBFromStringATest, RemovesAsCounted) {
   // Every byte of the buffer, up to the old terminator and past it, is the
   // one that the defined loop leaves; in an exactly sized block too.
   Buffer loop = MakeBuffer(c.text, c.pattern);
-  string_loops::RemoveAllLoop(loop.data(), pattern.get());
+  defined_loops::RemoveAllStringBFromStringA(loop.data(), pattern.get());
   EXPECT_STREQ(loop.data(), c.left.c_str());
   EXPECT_TRUE(SameBuffer(loop, buffer));
   const auto exact_loop = ExactCopy(c.text);
-  string_loops::RemoveAllLoop(exact_loop.get(), pattern.get());
+  defined_loops::RemoveAllStringBFromStringA(exact_loop.get(), pattern.get());
   EXPECT_EQ(Bytes(exact.get(), c.text.size() + 1),
             Bytes(exact_loop.get(), c.text.size() + 1));
 }
@@ -875,7 +913,7 @@ TEST_P(RemoveAllBlocksTest, LeavesEachRemovalsBlock) {
   EXPECT_TRUE(BytesUntouchedFrom(before, buffer, c.bytes.size()));
 
   Buffer loop = before;
-  string_loops::RemoveAllLoop(loop.data(), c.pattern.c_str());
+  defined_loops::RemoveAllStringBFromStringA(loop.data(), c.pattern.c_str());
   EXPECT_EQ(Bytes(loop.data(), c.bytes.size()), c.bytes);
 }
 
@@ -916,7 +954,7 @@ TEST(RemoveAllStringBFromStringATest, RunsTheDemonstrationOnItsBuffers) {
 // self-overlapping pattern (every third draw) leaves counted removals that
 // find nothing. Every byte of the buffer, up to the old terminator and
 // past it, is the one the loop leaves.
-TEST(RemovalSweepTest, RemoveAllMatchesTheDefinedLoop) {
+TEST(RemoveAllStringBFromStringATest, SweepMatchesTheDefinedLoop) {
   const std::string self_overlapping[] = {"aa",  "aaa",  "aba",
                                           "abab", "abaa", "aabaa"};
   RandomStrings strings(13);
@@ -938,8 +976,8 @@ TEST(RemovalSweepTest, RemoveAllMatchesTheDefinedLoop) {
 
     Buffer loop = MakeBuffer(text_bytes, pattern_bytes);
     const unsigned int counted =
-        string_loops::CountLoop(loop.data(), pattern.get());
-    string_loops::RemoveAllLoop(loop.data(), pattern.get());
+        defined_loops::CountStringBInStringA(loop.data(), pattern.get());
+    defined_loops::RemoveAllStringBFromStringA(loop.data(), pattern.get());
     const std::size_t left = std::strlen(loop.data());
 
     Buffer buffer = MakeBuffer(text_bytes, pattern_bytes);
@@ -978,46 +1016,51 @@ std::string Repeat(const std::string& piece, std::size_t times) {
   return text;
 }
 
+const std::string kLongA = std::string(70000, 'a') + "b";  // 70001 characters
+const std::string kBAt65535 = std::string(65535, 'a') + "b";
+const std::string kBAt65536 = std::string(65536, 'a') + "b";
+
+// The scans end on texts of any length, and only their results are cut to
+// 16 bits. Each case states what the three scans give; each scan's table
+// takes its answer.
 struct LongScanCase {
   const char* name;
-  std::string text;
+  const std::string* text;
   char c;
   int in_string;  // CharInString
   int index;      // IndexCharInString, modulo 65536
   int count;      // CountCharInString, modulo 65536
 };
 
-void PrintTo(const LongScanCase& c, std::ostream* out) {
-  *out << Quoted(c.c) << " in " << Quoted(c.text) << ": present "
-       << c.in_string << ", index " << c.index << ", count " << c.count;
+const LongScanCase kLongScanCases[] = {
+    {"BAfter70000A", &kLongA, 'b', 1, 70000 - 65536, 1},
+    {"AIn70001", &kLongA, 'a', 1, 0, 70000 - 65536},
+    // Absent and NUL: the terminator's index, 70001.
+    {"AbsentFrom70001", &kLongA, 'x', 0, 70001 - 65536, 0},
+    {"NulIn70001", &kLongA, '\0', 1, 70001 - 65536, 0},
+    // The last index 16 bits hold, and the first cut one.
+    {"BAtIndex65535", &kBAt65535, 'b', 1, 65535, 1},
+    {"BAtIndex65536", &kBAt65536, 'b', 1, 0, 1},
+};
+
+// The long cases as one scan's rows, with that scan's answer.
+std::vector<CharCase> LongCharCases(int LongScanCase::*answer) {
+  std::vector<CharCase> rows;
+  for (const LongScanCase& c : kLongScanCases) {
+    rows.push_back(CharCase{c.name, *c.text, c.c, c.*answer});
+  }
+  return rows;
 }
-
-class LongStringScanTest : public ::testing::TestWithParam<LongScanCase> {};
-
-TEST_P(LongStringScanTest, EndsAndCutsOnlyTheResult) {
-  const LongScanCase& c = GetParam();
-  const auto text = ExactCopy(c.text);
-  EXPECT_EQ(CharInString(text.get(), c.c), c.in_string);
-  EXPECT_EQ(IndexCharInString(text.get(), c.c), c.index);
-  EXPECT_EQ(CountCharInString(text.get(), c.c), c.count);
-}
-
-const std::string kLongA = std::string(70000, 'a') + "b";  // 70001 characters
 
 INSTANTIATE_TEST_SUITE_P(
-    Texts, LongStringScanTest,
-    ::testing::Values(
-        LongScanCase{"BAfter70000A", kLongA, 'b', 1, 70000 - 65536, 1},
-        LongScanCase{"AIn70001", kLongA, 'a', 1, 0, 70000 - 65536},
-        // Absent and NUL: the terminator's index, 70001.
-        LongScanCase{"AbsentFrom70001", kLongA, 'x', 0, 70001 - 65536, 0},
-        LongScanCase{"NulIn70001", kLongA, '\0', 1, 70001 - 65536, 0},
-        // The last index 16 bits hold, and the first cut one.
-        LongScanCase{"BAtIndex65535", std::string(65535, 'a') + "b", 'b', 1,
-                     65535, 1},
-        LongScanCase{"BAtIndex65536", std::string(65536, 'a') + "b", 'b', 1,
-                     0, 1}),
-    ByName());
+    Long, CharInStringTest,
+    ::testing::ValuesIn(LongCharCases(&LongScanCase::in_string)), ByName());
+INSTANTIATE_TEST_SUITE_P(
+    Long, IndexCharInStringTest,
+    ::testing::ValuesIn(LongCharCases(&LongScanCase::index)), ByName());
+INSTANTIATE_TEST_SUITE_P(
+    Long, CountCharInStringTest,
+    ::testing::ValuesIn(LongCharCases(&LongScanCase::count)), ByName());
 
 // The whole text is walked, however long: the routine's index is not cut to
 // 16 bits.
@@ -1054,13 +1097,13 @@ TEST(LongStringTest, MatchesTheDefinedWalksAtTheEndOfTheirRange) {
     SCOPED_TRACE(Quoted(bytes));
     const auto text = ExactCopy(bytes);
     EXPECT_EQ(ValidParenthesesTemplate(text.get()),
-              string_loops::ValidParenthesesLoop(text.get()));
+              defined_loops::ValidParenthesesTemplate(text.get()));
     for (const char c : {'(', ')', 'x', '\0'}) {
       EXPECT_EQ(CharInString(text.get(), c),
-                string_loops::CharInStringLoop(text.get(), c));
+                defined_loops::CharInString(text.get(), c));
       if (std::strchr(text.get(), c) != nullptr) {
         EXPECT_EQ(IndexCharInString(text.get(), c),
-                  string_loops::IndexCharInStringLoop(text.get(), c));
+                  defined_loops::IndexCharInString(text.get(), c));
       }
     }
   }
@@ -1099,7 +1142,8 @@ TEST(LongStringTest, RemovalsFindOccurrencesAnywhere) {
   EXPECT_EQ(std::string(all.get()), std::string(70000, 'x'));
 }
 
-TEST(LongStringTest, RemoveAllMakesAsManyRemovalsAsTheSixteenBitCount) {
+TEST(RemoveAllStringBFromStringATest,
+     LongTextMakesAsManyRemovalsAsTheSixteenBitCount) {
   struct Case {
     std::size_t a_count;  // a text of that many 'a's, without "a"
     std::size_t left;
@@ -1118,7 +1162,7 @@ TEST(LongStringTest, RemoveAllMakesAsManyRemovalsAsTheSixteenBitCount) {
   }
 }
 
-TEST(LongStringTest, RemoveAllTakesThePatternAtItsSixteenBitLength) {
+TEST(RemoveAllStringBFromStringATest, LongPatternTakenAtItsSixteenBitLength) {
   // 65537 characters: the module's length of it is 1, so its windows are
   // single characters and each 'a' is an occurrence of it.
   const auto pattern = ExactCopy("a" + std::string(65536, 'b'));
@@ -1127,7 +1171,7 @@ TEST(LongStringTest, RemoveAllTakesThePatternAtItsSixteenBitLength) {
   EXPECT_STREQ(text, "bbb");
 }
 
-TEST(LongStringTest, ReverseWorksOnTheSixteenBitLength) {
+TEST(ReverseStringTest, LongTextReversedOnItsSixteenBitLength) {
   // 65538 characters: StringLenght gives 2, so only the first two change.
   const std::string tail(65536, 'x');
   const auto text = ExactCopy("ab" + tail);

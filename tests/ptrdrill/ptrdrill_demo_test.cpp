@@ -14,6 +14,8 @@
 
 namespace {
 
+using case_names::QuotedFoldingRuns;
+
 const std::string kOutput = "Lenght: gjsklgjklj\n";
 
 TEST(PtrdrillRunTest, PrintsTheTextLeftAndExitsZero) {
@@ -39,8 +41,8 @@ struct FailedOutputCase {
 };
 
 void PrintTo(const FailedOutputCase& c, std::ostream* os) {
-  *os << "errors " << Quoted(c.errors) << ", status " << c.exit_status
-      << ", signal " << c.signal;
+  *os << "errors " << QuotedFoldingRuns(c.errors) << ", status "
+      << c.exit_status << ", signal " << c.signal;
 }
 
 std::string WriteError(int error) {

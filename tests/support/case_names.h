@@ -39,10 +39,41 @@ inline std::string Double(double value) {
   return text;
 }
 
-// Bytes in double quotes, with the quote, the backslash and every byte
-// outside printable ASCII escaped as C++ source would write them: "a\tb",
-// "\xE9" "a". A text of more than 40 bytes is shown by its start, its end
-// and its length, so that a failure stays readable.
+// Bytes as they stand between double quotes, the quote, the backslash and
+// every byte outside printable ASCII escaped as C++ source would write them:
+// a\tb, \xE9" "a (a hex escape before a hex digit closes the literal there).
+inline std::string Escaped(std::string_view text) {
+  std::string escaped;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte == '"' || byte == '\\') {
+      escaped += '\\';
+      escaped += text[i];
+    } else if (byte == '\t') {
+      escaped += "\\t";
+    } else if (byte == '\n') {
+      escaped += "\\n";
+    } else if (byte == '\r') {
+      escaped += "\\r";
+    } else if (byte >= 32 && byte < 127) {
+      escaped += text[i];
+    } else {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\x%02X", byte);
+      escaped += escape;
+      const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+      if ((next >= '0' && next <= '9') || (next >= 'a' && next <= 'f') ||
+          (next >= 'A' && next <= 'F')) {
+        escaped += "\" \"";
+      }
+    }
+  }
+  return escaped;
+}
+
+// Bytes in double quotes, escaped as Escaped has them: "a\tb", "\xE9" "a".
+// A text of more than 40 bytes is shown by its start, its end and its
+// length, so that a failure in a table of cases stays readable.
 inline std::string Quoted(std::string_view text) {
   if (text.size() > 40) {
     return Quoted(text.substr(0, 16)) + "..." +
@@ -50,33 +81,9 @@ inline std::string Quoted(std::string_view text) {
            std::to_string(text.size()) + " characters)";
   }
   std::string quoted = "\"";
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte == '"' || byte == '\\') {
-      quoted += '\\';
-      quoted += text[i];
-    } else if (byte == '\t') {
-      quoted += "\\t";
-    } else if (byte == '\n') {
-      quoted += "\\n";
-    } else if (byte == '\r') {
-      quoted += "\\r";
-    } else if (byte >= 32 && byte < 127) {
-      quoted += text[i];
-    } else {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\x%02X", byte);
-      quoted += escape;
-      // A hex escape runs on into a following hex digit: close the literal
-      // there, as C++ source would.
-      const char next = i + 1 < text.size() ? text[i + 1] : '\0';
-      if ((next >= '0' && next <= '9') || (next >= 'a' && next <= 'f') ||
-          (next >= 'A' && next <= 'F')) {
-        quoted += "\" \"";
-      }
-    }
-  }
-  return quoted + "\"";
+  quoted += Escaped(text);
+  quoted += '"';
+  return quoted;
 }
 
 // A character in single quotes, escaped where it is not printable, with
@@ -95,7 +102,46 @@ inline std::string Quoted(char c) {
     std::snprintf(shown, sizeof shown, "\\x%02X",
                   static_cast<unsigned int>(static_cast<unsigned char>(c)));
   }
-  return "'" + std::string(shown) + "' (" + std::to_string(code) + ")";
+  std::string quoted = "'";
+  quoted += shown;
+  quoted += "' (";
+  quoted += std::to_string(code);
+  quoted += ')';
+  return quoted;
+}
+
+// Bytes as a program reads or writes them, whole: every byte is shown, and
+// a run of 8 or more equal bytes stands as its length and the byte, so that
+// a 99-space buffer reads "Origin String: " + 99 x ' ' (32) + "\n". The
+// pieces between runs are escaped as Escaped has them.
+inline std::string QuotedFoldingRuns(std::string_view bytes) {
+  constexpr std::size_t kShortestRun = 8;
+  std::string shown;
+  std::size_t piece_start = 0;
+  const auto end_piece = [&](std::size_t piece_end) {
+    if (piece_end > piece_start) {
+      shown += shown.empty() ? "\"" : " + \"";
+      shown += Escaped(bytes.substr(piece_start, piece_end - piece_start));
+      shown += '"';
+    }
+  };
+  for (std::size_t i = 0; i < bytes.size();) {
+    std::size_t run = 1;
+    while (i + run < bytes.size() && bytes[i + run] == bytes[i]) {
+      ++run;
+    }
+    if (run >= kShortestRun) {
+      end_piece(i);
+      shown += shown.empty() ? "" : " + ";
+      shown += std::to_string(run);
+      shown += " x ";
+      shown += Quoted(bytes[i]);
+      piece_start = i + run;
+    }
+    i += run;
+  }
+  end_piece(bytes.size());
+  return shown.empty() ? "\"\"" : shown;
 }
 
 // A text as it may stand in a test name: its letters and digits, a space

@@ -7,10 +7,9 @@
 
 #include <gtest/gtest.h>
 
-namespace filler {
+#include "filler_byte.h"
 
-// The byte that fills a buffer before a routine writes into it.
-inline constexpr char kFiller = 'X';
+namespace filler {
 
 // Expects buffer[from] up to, not including, buffer[to] to hold the filler
 // still.

@@ -5,7 +5,9 @@
 // a wide index instead of a 16-bit one), and the array occurrence count (its
 // fit test is written so that it cannot wrap). Each is written step for
 // step as the routine is defined, with its own widths, and shares no code
-// with the library, so a test can compare the two bit for bit. Test-only.
+// with the library, so a test can compare the two bit for bit. Each bears
+// its routine's name, in namespace defined_loops as every defined loop of
+// the tests does (ptrdrill_loops.h, wordsift_loops.h). Test-only.
 //
 // The loops with a 16-bit index end only on strings of at most 65535
 // characters; the tests call them on nothing longer.
@@ -14,7 +16,7 @@
 
 #include <cstdint>
 
-namespace string_loops {
+namespace defined_loops {
 
 // The number of characters before the terminator, modulo 65536.
 inline short unsigned int Length16(const char* text) {
@@ -58,13 +60,13 @@ inline bool WindowInside(const char* window, short unsigned int length) {
 // the start of the last window compared (null when none was), `flag` the
 // last comparison. The pattern must not be empty. `address` is formed only
 // for a window inside the text, where it is at most the terminator's.
-struct IndexLoopResult {
+struct WindowSearch {
   const char* last_window;
   short unsigned int flag;
 };
 
-inline IndexLoopResult IndexLoop(char* start_string_a,
-                                 const char* start_string_b) {
+inline WindowSearch IndexStringBInStringA(char* start_string_a,
+                                          const char* start_string_b) {
   char* ptr_string_a_temp = start_string_a;
   char temp = '\0';
   short unsigned int flag = 0;
@@ -84,8 +86,8 @@ inline IndexLoopResult IndexLoop(char* start_string_a,
 // CountStringBInStringA as defined: every window inside the text is cut,
 // compared and restored; the count is 16 bits wide. The pattern must not be
 // empty.
-inline unsigned int CountLoop(char* start_string_a,
-                              const char* start_string_b) {
+inline unsigned int CountStringBInStringA(char* start_string_a,
+                                          const char* start_string_b) {
   char* ptr_string_a_temp = start_string_a;
   char temp = '\0';
   short unsigned int count = 0;
@@ -105,8 +107,10 @@ inline unsigned int CountLoop(char* start_string_a,
 // that the defined search finds, and the rest of the text after it,
 // terminator included, copied left over it one character at a time; on a
 // miss, nothing. The pattern must not be empty.
-inline void RemoveLoop(char* start_string_a, const char* start_string_b) {
-  const IndexLoopResult found = IndexLoop(start_string_a, start_string_b);
+inline void RemoveStringBFromStringA(char* start_string_a,
+                                     const char* start_string_b) {
+  const WindowSearch found =
+      IndexStringBInStringA(start_string_a, start_string_b);
   if (found.flag != 1) {
     return;
   }
@@ -124,17 +128,18 @@ inline void RemoveLoop(char* start_string_a, const char* start_string_b) {
 // bits, then that many removals of the leftmost occurrence, each searching
 // again from the start of the text as it is then. The pattern must not be
 // empty.
-inline void RemoveAllLoop(char* start_string_a, const char* start_string_b) {
+inline void RemoveAllStringBFromStringA(char* start_string_a,
+                                        const char* start_string_b) {
   const auto loop_lenght = static_cast<short unsigned int>(
-      CountLoop(start_string_a, start_string_b));
+      CountStringBInStringA(start_string_a, start_string_b));
   for (short unsigned int counter = 0; counter < loop_lenght;
        counter = static_cast<short unsigned int>(counter + 1)) {
-    RemoveLoop(start_string_a, start_string_b);
+    RemoveStringBFromStringA(start_string_a, start_string_b);
   }
 }
 
 // CharInString as defined, with its 16-bit `counter`.
-inline short unsigned int CharInStringLoop(const char* text, char c) {
+inline short unsigned int CharInString(const char* text, char c) {
   short unsigned int counter = 0;
   while (text[counter] != '\0' && text[counter] != c) {
     counter = static_cast<short unsigned int>(counter + 1);
@@ -144,7 +149,7 @@ inline short unsigned int CharInStringLoop(const char* text, char c) {
 
 // IndexCharInString as defined: the terminator does not stop the scan, so
 // `c` must occur in `text` or be NUL.
-inline short unsigned int IndexCharInStringLoop(const char* text, char c) {
+inline short unsigned int IndexCharInString(const char* text, char c) {
   short unsigned int counter = 0;
   while (text[counter] != c) {
     counter = static_cast<short unsigned int>(counter + 1);
@@ -154,7 +159,7 @@ inline short unsigned int IndexCharInStringLoop(const char* text, char c) {
 
 // ValidParenthesesTemplate as defined: a 16-bit index and a 16-bit signed
 // count, the walk ending at the terminator or at a count of -1.
-inline short unsigned int ValidParenthesesLoop(const char* text) {
+inline short unsigned int ValidParenthesesTemplate(const char* text) {
   short unsigned int counter = 0;
   short int count_parenthesis = 0;
   while (text[counter] != '\0' && count_parenthesis != -1) {
@@ -172,10 +177,9 @@ inline short unsigned int ValidParenthesesLoop(const char* text) {
 // SumOfTimesCharsArray1InCharsArray2 as defined, its fit test
 // position + array1_size <= array2_size taken without wrapping (in 64
 // bits), each position compared until its first differing character.
-inline unsigned int OccurrencesLoop(const char* array1,
-                                    unsigned int array1_size,
-                                    const char* array2,
-                                    unsigned int array2_size) {
+inline unsigned int SumOfTimesCharsArray1InCharsArray2(
+    const char* array1, unsigned int array1_size, const char* array2,
+    unsigned int array2_size) {
   unsigned int count = 0;
   for (std::uint64_t count_loop_array2 = 0;
        count_loop_array2 < array2_size &&
@@ -194,6 +198,6 @@ inline unsigned int OccurrencesLoop(const char* array1,
   return count;
 }
 
-}  // namespace string_loops
+}  // namespace defined_loops
 
 #endif  // TESTS_SUPPORT_PTRDRILL_STRING_LOOPS_H

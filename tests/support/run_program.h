@@ -1,6 +1,6 @@
 // For end-to-end tests: runs a built program with the given bytes as its
-// standard input and collects what it writes, and shows such bytes readably
-// in a test's messages.
+// standard input and collects what it writes (shown in a test's messages by
+// case_names::QuotedFoldingRuns).
 #ifndef TESTS_SUPPORT_RUN_PROGRAM_H
 #define TESTS_SUPPORT_RUN_PROGRAM_H
 
@@ -133,64 +133,6 @@ inline ProgramRun RunProgram(const char* path, const std::string& input,
     run.signal = WTERMSIG(status);
   }
   return run;
-}
-
-// One byte as it stands inside C quotes: CR, LF, tab, quote and backslash
-// escaped as in C, any other byte outside printable ASCII in octal (three
-// digits, so that a digit after it cannot join it: ESC is \033).
-inline std::string EscapedByte(char byte) {
-  switch (byte) {
-    case '\r': return "\\r";
-    case '\n': return "\\n";
-    case '\t': return "\\t";
-    case '"': return "\\\"";
-    case '\\': return "\\\\";
-    default: break;
-  }
-  const auto code = static_cast<unsigned char>(byte);
-  if (code >= 0x20 && code < 0x7f) {
-    return std::string(1, byte);
-  }
-  char octal[8];
-  std::snprintf(octal, sizeof octal, "\\%03o", static_cast<unsigned>(code));
-  return octal;
-}
-
-// Shows `bytes` as C text: "abc\r\n", Ctrl-D as "\004". A run of 8 or more
-// equal bytes shows as its length and the byte, so that a 99-space buffer
-// reads "Origin String: " + 99 x ' ' + "\n".
-inline std::string Quoted(const std::string& bytes) {
-  constexpr std::size_t kShortestRun = 8;
-  std::string shown;
-  bool in_quotes = false;
-  for (std::size_t i = 0; i < bytes.size();) {
-    std::size_t run = 1;
-    while (i + run < bytes.size() && bytes[i + run] == bytes[i]) {
-      ++run;
-    }
-    if (run >= kShortestRun) {
-      if (in_quotes) {
-        shown += '"';
-        in_quotes = false;
-      }
-      const std::string byte = bytes[i] == '\'' ? "\\'" : EscapedByte(bytes[i]);
-      shown += (shown.empty() ? "" : " + ") + std::to_string(run) + " x '" +
-               byte + "'";
-    } else {
-      if (!in_quotes) {
-        shown += shown.empty() ? "\"" : " + \"";
-        in_quotes = true;
-      }
-      for (std::size_t k = 0; k < run; ++k) {
-        shown += EscapedByte(bytes[i]);
-      }
-    }
-    i += run;
-  }
-  if (in_quotes) {
-    shown += '"';
-  }
-  return shown.empty() ? "\"\"" : shown;
 }
 
 #endif  // TESTS_SUPPORT_RUN_PROGRAM_H

@@ -1,14 +1,11 @@
-// Doubles compared by their bits, for the results a routine must give to
-// the last bit: -0.0 is apart from 0.0, and a NaN equals a NaN of the same
-// bits. Test-only.
+// Doubles compared by their bits (bits_equal.h) as a GoogleTest assertion,
+// for the results a routine must give to the last bit. Test-only.
 #ifndef TESTS_SUPPORT_SAME_BITS_H
 #define TESTS_SUPPORT_SAME_BITS_H
 
-#include <bit>
-#include <cstdint>
-
 #include <gtest/gtest.h>
 
+#include "bits_equal.h"
 #include "case_names.h"
 
 namespace doubles {
@@ -16,8 +13,7 @@ namespace doubles {
 // Passes when `actual` has the bits of `expected`. A failure shows both with
 // every digit and their bits; a caller adds what was computed.
 inline ::testing::AssertionResult SameBits(double expected, double actual) {
-  if (std::bit_cast<std::uint64_t>(expected) ==
-      std::bit_cast<std::uint64_t>(actual)) {
+  if (BitsEqual(expected, actual)) {
     return ::testing::AssertionSuccess();
   }
   return ::testing::AssertionFailure()

@@ -29,6 +29,8 @@
 
 namespace {
 
+using case_names::QuotedFoldingRuns;
+
 using Clock = std::chrono::steady_clock;
 constexpr auto kPatience = std::chrono::seconds(10);
 
@@ -253,8 +255,9 @@ struct SessionCase {
 };
 
 void PrintTo(const SessionCase& c, std::ostream* os) {
-  *os << "text " << Quoted(c.text_answer) << ", words "
-      << Quoted(c.word_answer) << ", report " << Quoted(c.report);
+  *os << "text " << QuotedFoldingRuns(c.text_answer) << ", words "
+      << QuotedFoldingRuns(c.word_answer) << ", report "
+      << QuotedFoldingRuns(c.report);
 }
 
 const SessionCase kWorkedExample{
@@ -270,7 +273,8 @@ void Answer(Child& child, std::string& seen, const SessionCase& c) {
     ASSERT_TRUE(ReadUntil(child.master, seen, "Enter replace string: "));
     ASSERT_NO_FATAL_FAILURE(Type(child.master, c.word_answer));
   }
-  ASSERT_TRUE(ReadUntil(child.master, seen, c.report)) << Quoted(seen);
+  ASSERT_TRUE(ReadUntil(child.master, seen, c.report))
+      << QuotedFoldingRuns(seen);
   ASSERT_TRUE(WaitsForAKey(child.slave));
 }
 
@@ -421,7 +425,7 @@ struct Follower {
 void PrintTo(const Follower& f, std::ostream* os) {
   *os << "after ESC:";
   for (const std::string& step : f.steps) {
-    *os << ' ' << (step.empty() ? "hang-up" : Quoted(step));
+    *os << ' ' << (step.empty() ? "hang-up" : QuotedFoldingRuns(step));
   }
 }
 
@@ -457,7 +461,7 @@ TEST_P(AfterTheFirstByteTest, TakesTheRestAndEnds) {
       GTEST_SKIP() << "the test was held up after a read";
     }
     ASSERT_TRUE(Becomes(child, Stopped(SIGSTOP)))
-        << "the wait ended before " << Quoted(step);
+        << "the wait ended before " << QuotedFoldingRuns(step);
     if (step.empty()) {
       close(child.master);
       child.master = -1;
@@ -470,7 +474,8 @@ TEST_P(AfterTheFirstByteTest, TakesTheRestAndEnds) {
       }));
     }
     ASSERT_EQ(kill(child.pid, SIGCONT), 0);
-    ASSERT_TRUE(AwaitRead(child, last_queued)) << Quoted(step) << " not read";
+    ASSERT_TRUE(AwaitRead(child, last_queued))
+        << QuotedFoldingRuns(step) << " not read";
   }
   ASSERT_TRUE(Becomes(child, Exited(0x1b))) << "the wait did not end";
   if (child.master >= 0) {
@@ -504,7 +509,7 @@ struct ControlKey {
 
 void PrintTo(const ControlKey& k, std::ostream* os) {
   *os << "key " << static_cast<int>(k.code) << ' '
-      << Quoted(std::string(1, k.code));
+      << QuotedFoldingRuns(std::string(1, k.code));
 }
 
 class ControlKeyTest : public ::testing::TestWithParam<ControlKey> {};

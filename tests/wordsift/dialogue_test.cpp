@@ -10,9 +10,12 @@
 #include <gtest/gtest.h>
 
 #include "case_names.h"
+#include "filler.h"
 #include "run_program.h"
 
 namespace {
+
+using case_names::QuotedFoldingRuns;
 
 const std::string kPrompts = "Enter source string: Enter replace string: ";
 const std::string kSpaces99(99, ' ');
@@ -49,7 +52,8 @@ struct DialogueCase {
 };
 
 void PrintTo(const DialogueCase& c, std::ostream* os) {
-  *os << "input " << Quoted(c.input) << ", output " << Quoted(c.output);
+  *os << "input " << QuotedFoldingRuns(c.input) << ", output "
+      << QuotedFoldingRuns(c.output);
 }
 
 class WordsiftRunTest : public ::testing::TestWithParam<DialogueCase> {};
@@ -117,8 +121,8 @@ struct StatusCase {
 };
 
 void PrintTo(const StatusCase& c, std::ostream* os) {
-  *os << "errors " << Quoted(c.errors) << ", status " << c.exit_status
-      << ", signal " << c.signal;
+  *os << "errors " << QuotedFoldingRuns(c.errors) << ", status "
+      << c.exit_status << ", signal " << c.signal;
 }
 
 std::string WriteError(int error) {
@@ -166,8 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
                    SIGPIPE}),
     case_names::ByName());
 
-// ReadTextLine into a buffer of 'Z's with 8 more past its 100 bytes, which
-// must stay 'Z'.
+// ReadTextLine into a buffer of filler with 8 more past its 100 bytes,
+// which must stay filler.
 struct LineRead {
   std::string stored;  // all 100 bytes of the buffer afterwards
   std::string rest;    // what is left unread
@@ -177,22 +181,20 @@ LineRead ReadFrom(const std::string& input) {
   std::FILE* in = StreamOf(input);
   char buffer[100 + 8];
   for (char& c : buffer) {
-    c = 'Z';
+    c = filler::kFiller;
   }
   ReadTextLine(in, buffer);
-  for (int i = 100; i < 108; ++i) {
-    EXPECT_EQ(buffer[i], 'Z') << "written past the buffer at " << i;
-  }
+  filler::ExpectUntouched(buffer, 100, sizeof buffer);
   const LineRead read{std::string(buffer, 100), Rest(in)};
   std::fclose(in);
   return read;
 }
 
-// The 100 bytes of a buffer that held 'Z's and had `text` stored in it.
+// The 100 bytes of a buffer that held filler and had `text` stored in it.
 std::string Stored(const std::string& text) {
-  return text + '\0' + std::string(100 - text.size() - 1, 'Z');
+  return text + '\0' + std::string(100 - text.size() - 1, filler::kFiller);
 }
-const std::string kUntouched(100, 'Z');
+const std::string kUntouched(100, filler::kFiller);
 
 struct LineCase {
   const char* name;
@@ -202,8 +204,8 @@ struct LineCase {
 };
 
 void PrintTo(const LineCase& c, std::ostream* os) {
-  *os << "input " << Quoted(c.input) << ", stored " << Quoted(c.stored)
-      << ", rest " << Quoted(c.rest);
+  *os << "input " << QuotedFoldingRuns(c.input) << ", stored "
+      << QuotedFoldingRuns(c.stored) << ", rest " << QuotedFoldingRuns(c.rest);
 }
 
 class ReadTextLineTest : public ::testing::TestWithParam<LineCase> {};

@@ -22,17 +22,30 @@ using case_names::TextName;
 using filler::ExpectUntouched;
 using filler::kFiller;
 
-TEST(LastCharPointerTest, PointsAtTheLastCharacter) {
-  const char text[] = "abc";
-  EXPECT_EQ(LastCharPointer(text), text + 2);
-  const char one[] = "x";
-  EXPECT_EQ(LastCharPointer(one), one);
+struct LastCharCase {
+  const char* text;
+  int offset;  // of the pointer from the text's start
+};
+
+void PrintTo(const LastCharCase& c, std::ostream* out) {
+  *out << Quoted(c.text) << " gives its start + " << c.offset;
 }
 
-TEST(LastCharPointerTest, EmptyTextGivesItsStart) {
-  const char empty[] = "";
-  EXPECT_EQ(LastCharPointer(empty), empty);
+class LastCharPointerTest : public ::testing::TestWithParam<LastCharCase> {};
+
+TEST_P(LastCharPointerTest, PointsAtTheLastCharacter) {
+  const LastCharCase& c = GetParam();
+  EXPECT_EQ(LastCharPointer(c.text), c.text + c.offset);
 }
+
+// An empty text gives its start.
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LastCharPointerTest,
+    ::testing::Values(LastCharCase{"abc", 2}, LastCharCase{"x", 0},
+                      LastCharCase{"", 0}),
+    [](const ::testing::TestParamInfo<LastCharCase>& info) {
+      return TextName(info.param.text);
+    });
 
 struct RunCase {
   const char* text;
@@ -263,17 +276,32 @@ INSTANTIATE_TEST_SUITE_P(
       return TextName(info.param.text);
     });
 
-TEST(SwapCharactersTest, ExchangesTwoCharacters) {
-  char text[] = "abc";
-  SwapCharacters(&text[0], &text[2]);
-  EXPECT_STREQ(text, "cba");
+struct SwapCase {
+  const char* name;
+  int first;  // the positions swapped in "abc"
+  int second;
+  const char* swapped;
+};
+
+void PrintTo(const SwapCase& c, std::ostream* out) {
+  *out << "positions " << c.first << " and " << c.second << " of \"abc\" give "
+       << Quoted(c.swapped);
 }
 
-TEST(SwapCharactersTest, SamePositionKeepsTheCharacter) {
+class SwapCharactersTest : public ::testing::TestWithParam<SwapCase> {};
+
+TEST_P(SwapCharactersTest, ExchangesTwoCharacters) {
+  const SwapCase& c = GetParam();
   char text[] = "abc";
-  SwapCharacters(&text[1], &text[1]);
-  EXPECT_STREQ(text, "abc");
+  SwapCharacters(&text[c.first], &text[c.second]);
+  EXPECT_STREQ(text, c.swapped);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, SwapCharactersTest,
+    ::testing::Values(SwapCase{"FirstAndLast", 0, 2, "cba"},
+                      SwapCase{"SamePositionKeepsTheCharacter", 1, 1, "abc"}),
+    ByName());
 
 // A text of up to `longest` characters drawn from `alphabet`.
 std::string RandomText(std::mt19937_64& rng, const std::string& alphabet,
@@ -288,26 +316,47 @@ std::string RandomText(std::mt19937_64& rng, const std::string& alphabet,
 // The routines that share the match helper and the order check, and
 // LongestRun, give the results of their loops as defined: short texts of a
 // few letters, so that matches, runs and texts in order are common, with a
-// character from 128 up among them.
-TEST(TextLoopsTest, SweepEqualsTheDefinedLoops) {
+// character from 128 up among them. Each sweep calls `check` on the same
+// 3000 pairs of texts.
+template <typename Check>
+void SweepPairs(Check check) {
   std::mt19937_64 rng(0x7e47);
   const std::string alphabet = "aab\xE9";
   for (int i = 0; i < 3000; ++i) {
     const std::string text = RandomText(rng, alphabet, 12);
     const std::string other = RandomText(rng, alphabet, 4);
     SCOPED_TRACE(Quoted(text.c_str()) + " and " + Quoted(other.c_str()));
-    ASSERT_EQ(CountOccurrences(text.c_str(), other.c_str()),
-              defined_loops::CountOccurrences(text.c_str(), other.c_str()));
-    ASSERT_EQ(FirstRisesSecondFalls(text.c_str(), other.c_str()),
-              defined_loops::OrderCheck(text.c_str(), other.c_str(), true));
-    ASSERT_EQ(FirstFallsSecondRises(text.c_str(), other.c_str()),
-              defined_loops::OrderCheck(text.c_str(), other.c_str(), false));
+    check(text.c_str(), other.c_str());
+    if (::testing::Test::HasFatalFailure()) {
+      return;
+    }
+  }
+}
+
+TEST(CountOccurrencesTest, SweepEqualsTheDefinedLoop) {
+  SweepPairs([](const char* text, const char* other) {
+    ASSERT_EQ(CountOccurrences(text, other),
+              defined_loops::CountOccurrences(text, other));
+  });
+}
+
+TEST(OrderChecksTest, SweepEqualsTheDefinedLoop) {
+  SweepPairs([](const char* text, const char* other) {
+    ASSERT_EQ(FirstRisesSecondFalls(text, other),
+              defined_loops::OrderCheck(text, other, true));
+    ASSERT_EQ(FirstFallsSecondRises(text, other),
+              defined_loops::OrderCheck(text, other, false));
+  });
+}
+
+TEST(LongestRunTest, SweepEqualsTheDefinedLoop) {
+  SweepPairs([](const char* text, const char*) {
     char run_char = '#';
     char loop_run_char = '#';
-    ASSERT_EQ(LongestRun(text.c_str(), &run_char),
-              defined_loops::LongestRun(text.c_str(), &loop_run_char));
+    ASSERT_EQ(LongestRun(text, &run_char),
+              defined_loops::LongestRun(text, &loop_run_char));
     ASSERT_EQ(run_char, loop_run_char);
-  }
+  });
 }
 
 }  // namespace

@@ -18,6 +18,9 @@ using case_names::Quoted;
 using filler::ExpectUntouched;
 using filler::kFiller;
 
+const std::string kSpaces99(99, ' ');
+const std::string kA99(99, 'a');
+
 struct RemovalCase {
   const char* name;
   const char* text;
@@ -69,52 +72,37 @@ INSTANTIATE_TEST_SUITE_P(
         RemovalCase{"LeadingSpace", "abc", " b", "ac", 1},
         RemovalCase{"DoubledSpace", "abc", "a  c", "b", 2},
         RemovalCase{"TrailingSpace", "abc", "b ", "ac", 1},
-        RemovalCase{"OnlyASpace", "a cat", " ", "a cat", 0}),
+        RemovalCase{"OnlyASpace", "a cat", " ", "a cat", 0},
+        // The longest list and the longest word fit their 100-byte buffers.
+        RemovalCase{"NinetyNineSpacesRemoveNothing", "the cat and the hat",
+                    kSpaces99.c_str(), "the cat and the hat", 0},
+        RemovalCase{"WordOfNinetyNineCharacters", kA99.c_str(), kA99.c_str(),
+                    "", 1}),
     ByName());
 
-TEST(RemoveWordsTest, NinetyNineSpacesRemoveNothing) {
-  char text[100];
-  char words[100];
-  char result[100];
-  CopyText(text, "the cat and the hat");
-  FillWithSpaces(words);
-  EXPECT_EQ(RemoveWords(text, words, result), 0);
-  EXPECT_STREQ(result, "the cat and the hat");
-  EXPECT_STREQ(text, "the cat and the hat");
-}
+// RemoveWord takes one word where RemoveWords takes a list: its cases are
+// RemovalCases whose list is that word.
+class RemoveWordTest : public ::testing::TestWithParam<RemovalCase> {};
 
-TEST(RemoveWordsTest, WordOfNinetyNineCharactersFitsItsBuffer) {
-  const std::string longest(99, 'a');
-  char text[100];
-  char result[100];
-  CopyText(text, longest.c_str());
-  EXPECT_EQ(RemoveWords(text, longest.c_str(), result), 1);
-  EXPECT_STREQ(result, "");
-  EXPECT_STREQ(text, "");
-}
-
-TEST(RemoveWordTest, EmptyWordCopiesTheTextAndCountsNothing) {
+TEST_P(RemoveWordTest, WritesTheRestAndNothingPastIt) {
+  const RemovalCase& c = GetParam();
   char result[100];
   std::memset(result, kFiller, sizeof result);
-  EXPECT_EQ(RemoveWord("abc", "", result), 0);
-  EXPECT_STREQ(result, "abc");
-  EXPECT_EQ(RemoveWord("", "", result), 0);
-  EXPECT_STREQ(result, "");
+  EXPECT_EQ(RemoveWord(c.text, c.word_list, result), c.removals);
+  EXPECT_STREQ(result, c.left);
+  ExpectUntouched(result, std::strlen(c.left) + 1, sizeof result);
 }
 
-TEST(RemoveWordTest, EmptyTextWritesOnlyTheTerminator) {
-  char result[3];
-  std::memset(result, kFiller, sizeof result);
-  EXPECT_EQ(RemoveWord("", "a", result), 0);
-  EXPECT_EQ(result[0], '\0');
-  ExpectUntouched(result, 1, sizeof result);
-}
-
-TEST(RemoveWordTest, PartialMatchAtTheEndIsWrittenOut) {
-  char result[100];
-  EXPECT_EQ(RemoveWord("xxab", "abc", result), 0);
-  EXPECT_STREQ(result, "xxab");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Words, RemoveWordTest,
+    ::testing::Values(
+        // An empty word copies the text and counts nothing.
+        RemovalCase{"EmptyWord", "abc", "", "abc", 0},
+        RemovalCase{"EmptyWordAndText", "", "", "", 0},
+        // An empty text writes only the terminator.
+        RemovalCase{"EmptyText", "", "a", "", 0},
+        RemovalCase{"PartialMatchAtTheEnd", "xxab", "abc", "xxab", 0}),
+    ByName());
 
 // RemoveWord compares through the match helper: on short texts of a few
 // letters, where matches, near misses and matches cut by the text's end are
@@ -146,23 +134,51 @@ TEST(RemoveWordTest, SweepEqualsTheDefinedLoop) {
   }
 }
 
-TEST(TextLengthTest, CountsCharactersBeforeTheTerminator) {
-  EXPECT_EQ(TextLength(""), 0);
-  EXPECT_EQ(TextLength("a"), 1);
-  EXPECT_EQ(TextLength("ab\0cd"), 2);
-  const std::string longest(99, 'x');
-  EXPECT_EQ(TextLength(longest.c_str()), 99);
+struct LengthCase {
+  const char* name;
+  const char* text;
+  int length;
+};
+
+void PrintTo(const LengthCase& c, std::ostream* out) {
+  *out << Quoted(c.text) << " has " << c.length << " characters";
 }
 
-TEST(CopyTextTest, CopiesAndTerminates) {
+class TextLengthTest : public ::testing::TestWithParam<LengthCase> {};
+
+TEST_P(TextLengthTest, CountsCharactersBeforeTheTerminator) {
+  EXPECT_EQ(TextLength(GetParam().text), GetParam().length);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TextLengthTest,
+    ::testing::Values(LengthCase{"Empty", "", 0}, LengthCase{"One", "a", 1},
+                      LengthCase{"StopsAtTheFirstNul", "ab\0cd", 2},
+                      LengthCase{"Longest", kA99.c_str(), 99}),
+    ByName());
+
+struct CopyCase {
+  const char* name;
+  const char* source;
+};
+
+void PrintTo(const CopyCase& c, std::ostream* out) { *out << Quoted(c.source); }
+
+class CopyTextTest : public ::testing::TestWithParam<CopyCase> {};
+
+TEST_P(CopyTextTest, CopiesAndTerminates) {
   char destination[8];
   std::memset(destination, kFiller, sizeof destination);
-  CopyText(destination, "abc");
-  EXPECT_STREQ(destination, "abc");
-  ExpectUntouched(destination, 4, sizeof destination);
-  CopyText(destination, "");
-  EXPECT_STREQ(destination, "");
+  CopyText(destination, GetParam().source);
+  EXPECT_STREQ(destination, GetParam().source);
+  ExpectUntouched(destination, std::strlen(GetParam().source) + 1,
+                  sizeof destination);
 }
+
+INSTANTIATE_TEST_SUITE_P(Texts, CopyTextTest,
+                         ::testing::Values(CopyCase{"ThreeCharacters", "abc"},
+                                           CopyCase{"Empty", ""}),
+                         ByName());
 
 struct WordCase {
   const char* name;
