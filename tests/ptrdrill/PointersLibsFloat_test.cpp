@@ -331,11 +331,12 @@ const SubtractionCase kSubtractionCases[] = {
     // the subnormals it is a whole number of units and a fraction (half a
     // unit in the binade just above, 2^-29 of one 29 binades up), so a step
     // that stays in the binade needs one unit of room more than the whole
-    // number. 8,389,607 subtractions (checked once against the loop) and
-    // 2^40.
+    // number. 8,389,607 and 2^40 - 1 subtractions, each checked once against
+    // the loop.
     {"HalfUnitOverInTheBinadeAboveSubnormals", 0x1.0007dp-1021,
      0x0.0000040000001p-1022, 0x0.000003f8p-1022, 8389607},
-    {"LowestBitOverFarAboveSubnormals", 0x1p-993, 0x0.0020000000001p-1022},
+    {"LowestBitOverFarAboveSubnormals", 0x1p-993, 0x0.0020000000001p-1022,
+     0x0.001fffffffp-1022, 1099511627775},
     {"DblMaxBy2To972", DBL_MAX, 0x1p972},
     // A div not greater than 0 returns at once; a subtraction that would not
     // change the value ends the loop.
