@@ -492,6 +492,14 @@ BENCHMARK_CAPTURE(BM_WorstCase_GetDenominator, 1.3246998097418292e-06,
                   1.3246998097418292e-06);
 // 2^31 copies: the count wraps to INT_MIN.
 BENCHMARK_CAPTURE(BM_WorstCase_GetDenominator, 2pow-31, 0x1p-31);
+// A unit past the tie of 1's narrowing, in 1024ths: no sum of a binade's
+// progression is whole until far up, so the search by fraction decides
+// each binade at once; and a number whose sums below 1 are counted a binade
+// at a time and whose first whole sum lies a few binades above 1.
+BENCHMARK_CAPTURE(BM_WorstCase_GetDenominator, 0x1.0000010000001p-10,
+                  0x1.0000010000001p-10);
+BENCHMARK_CAPTURE(BM_WorstCase_GetDenominator, -0x1.2eed410897fffp-22,
+                  -0x1.2eed410897fffp-22);
 
 // ---------------------------------------------------------------------------
 // Integer loops
@@ -672,6 +680,132 @@ void BM_WorstCase_RemoveAllStringBFromStringA(benchmark::State& state) {
 }
 BENCHMARK(BM_WorstCase_RemoveAllStringBFromStringA);
 
+// ---------------------------------------------------------------------------
+// One call of a worst case, counted
+//
+// `ptrdrill_bench --worst_case=NAME` makes one call of the WorstCase
+// benchmark BM_WorstCase_NAME, inside CountedCall, prints its result and
+// exits. bench/count_instructions.sh counts the instructions of CountedCall
+// alone with callgrind and holds each case to a bound: the counts are the
+// same from run to run, so a bound can lie a few times above a call of a
+// few microseconds, where a time could not tell it from the machine's noise.
+// The texts are made before the call, outside the count.
+// ---------------------------------------------------------------------------
+
+template <typename Call>
+[[gnu::noinline]] double CountedCall(const Call& call) {
+  return static_cast<double>(call());
+}
+
+struct CountedCase {
+  const char* name;
+  double (*run)();
+};
+
+// The string walks' texts, and the count or index each call gives.
+double CountedLongTextWalk(char first, char fill, const char* last,
+                           long long (*walk)(char* text)) {
+  std::string text = LongText(first, fill, last);
+  return CountedCall([&text, walk] { return walk(Opaque(text.data())); });
+}
+
+const CountedCase kCountedCases[] = {
+    {"Module/1e15_by_1",
+     [] { return CountedCall([] { return Module(Opaque(1e15), Opaque(1.0)); }); }},
+    {"Divide/1e15_by_1",
+     [] { return CountedCall([] { return Divide(Opaque(1e15), Opaque(1.0)); }); }},
+    {"Module/1e15_by_0.1",
+     [] { return CountedCall([] { return Module(Opaque(1e15), Opaque(0.1)); }); }},
+    {"Divide/1e15_by_0.1",
+     [] { return CountedCall([] { return Divide(Opaque(1e15), Opaque(0.1)); }); }},
+    {"Module/2pow60_by_200",
+     [] { return CountedCall([] { return Module(Opaque(0x1p60), Opaque(200.0)); }); }},
+    {"GetDenominator/1e-30",
+     [] { return CountedCall([] { return GetDenominator(Opaque(1e-30)); }); }},
+    {"GetDenominator/1e-9",
+     [] { return CountedCall([] { return GetDenominator(Opaque(1e-9)); }); }},
+    {"GetDenominator/1.3246998097418292e-06",
+     [] {
+       return CountedCall([] { return GetDenominator(Opaque(1.3246998097418292e-06)); });
+     }},
+    {"GetDenominator/2pow-31",
+     [] { return CountedCall([] { return GetDenominator(Opaque(0x1p-31)); }); }},
+    {"GetDenominator/0x1.0000010000001p-10",
+     [] {
+       return CountedCall([] { return GetDenominator(Opaque(0x1.0000010000001p-10)); });
+     }},
+    {"GetDenominator/-0x1.2eed410897fffp-22",
+     [] {
+       return CountedCall([] { return GetDenominator(Opaque(-0x1.2eed410897fffp-22)); });
+     }},
+    {"CharInString",
+     [] {
+       return CountedLongTextWalk('a', 'a', "b", [](char* text) -> long long {
+         return CharInString(text, Opaque('b'));
+       });
+     }},
+    {"IndexCharInString",
+     [] {
+       return CountedLongTextWalk('a', 'a', "b", [](char* text) -> long long {
+         return IndexCharInString(text, Opaque('b'));
+       });
+     }},
+    {"ValidParenthesesTemplate",
+     [] {
+       return CountedLongTextWalk('(', 'x', ")", [](char* text) -> long long {
+         return ValidParenthesesTemplate(text);
+       });
+     }},
+    {"IndexStringBInStringA",
+     [] {
+       return CountedLongTextWalk('a', 'a', "ab", [](char* text) -> long long {
+         return IndexStringBInStringA(text, "ab") - text;
+       });
+     }},
+    {"CountStringBInStringA",
+     [] {
+       return CountedLongTextWalk('a', 'a', "ab", [](char* text) -> long long {
+         return CountStringBInStringA(text, "ab");
+       });
+     }},
+    // The length left: 0.
+    {"RemoveAllStringBFromStringA",
+     [] {
+       std::string text;
+       for (int pair = 0; pair < 30000; ++pair) {
+         text += "ab";
+       }
+       return CountedCall([&text] {
+         RemoveAllStringBFromStringA(Opaque(text.data()), "ab");
+         return std::strlen(text.c_str());
+       });
+     }},
+};
+
+// Runs the counted case `name`: 0, or 2 for a name that is none of them.
+int RunCountedCase(const char* name) {
+  for (const CountedCase& c : kCountedCases) {
+    if (std::strcmp(c.name, name) == 0) {
+      std::printf("%s = %.17g\n", c.name, c.run());
+      return 0;
+    }
+  }
+  std::fprintf(stderr, "no worst case named %s\n", name);
+  return 2;
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  constexpr const char* kCountedFlag = "--worst_case=";
+  if (argc == 2 && std::strncmp(argv[1], kCountedFlag, std::strlen(kCountedFlag)) == 0) {
+    return RunCountedCase(argv[1] + std::strlen(kCountedFlag));
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    return 1;
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

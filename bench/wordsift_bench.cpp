@@ -375,6 +375,15 @@ void BM_WorstCase_RemainderBySubtraction(benchmark::State& state) {
   });
 }
 
+// 2^31 - 1 doublings by the loop; after 32 of them every bit has left.
+void BM_WorstCase_DoubleLargerBySmaller(benchmark::State& state) {
+  TimeWorstCase(state, "DoubleLargerBySmaller(2147483647, 2147483647)", [] {
+    const int a = Opaque(INT_MAX);
+    const int b = Opaque(INT_MAX);
+    return static_cast<double>(DoubleLargerBySmaller(&a, &b));
+  });
+}
+
 // 1,365,321 and 1,108,369 Newton steps; and a walk that bounces near a root
 // whose power overflows, 4,391,467 steps of which 93,109 form a power of
 // 5,998 multiplications, before its cycle of four.
@@ -387,6 +396,7 @@ BENCHMARK(BM_WorstCase_IsPrime)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WorstCase_DivisorSumEqualsNumber)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WorstCase_QuotientBySubtraction)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WorstCase_RemainderBySubtraction)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorstCase_DoubleLargerBySmaller)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WorstCase_NthRoot, 1e300_2000, 1e300, 2000,
                   "NthRoot(1e300, 2000)")
     ->Unit(benchmark::kMillisecond);
@@ -398,7 +408,97 @@ BENCHMARK_CAPTURE(BM_WorstCase_NthRoot, bounce_0x1.fp1023_6000, 0x1.fp+1023,
                   6000, "NthRoot(0x1.fp+1023, 6000)")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+// The largest degree: the walk from 2 meets the power's nearer threshold at
+// once, where the power is left out.
+BENCHMARK_CAPTURE(BM_WorstCase_NthRoot, 2_2147483647, 0x1p+1, 2147483647,
+                  "NthRoot(2, 2147483647)")
+    ->Unit(benchmark::kMillisecond);
+
+// ---------------------------------------------------------------------------
+// One call of a worst case, counted
+//
+// `wordsift_bench --worst_case=NAME` makes one call of the WorstCase
+// benchmark BM_WorstCase_NAME, inside CountedCall, prints its result and
+// exits. bench/count_instructions.sh counts the instructions of CountedCall
+// alone with callgrind and holds each case to a bound: the counts are the
+// same from run to run, so a bound can lie a few times above a call of a
+// few microseconds, where a time could not tell it from the machine's noise.
+// ---------------------------------------------------------------------------
+
+template <typename Call>
+[[gnu::noinline]] double CountedCall(const Call& call) {
+  return static_cast<double>(call());
+}
+
+struct CountedCase {
+  const char* name;
+  double (*run)();
+};
+
+// One call of a routine that takes two ints by address.
+double CountedPair(int (*routine)(const int*, const int*), int a, int b) {
+  return CountedCall([routine, a, b] {
+    const int first = Opaque(a);
+    const int second = Opaque(b);
+    return routine(&first, &second);
+  });
+}
+
+double CountedNthRoot(double x, int n) {
+  return CountedCall([x, n] { return NthRoot(Opaque(x), Opaque(n)); });
+}
+
+const CountedCase kCountedCases[] = {
+    {"IsPrime",
+     [] {
+       return CountedCall([] {
+         const int n = Opaque(INT_MAX);
+         return IsPrime(&n);
+       });
+     }},
+    {"DivisorSumEqualsNumber",
+     [] {
+       return CountedCall([] {
+         const int n = Opaque(INT_MAX);
+         return DivisorSumEqualsNumber(&n);
+       });
+     }},
+    {"QuotientBySubtraction",
+     [] { return CountedPair(QuotientBySubtraction, INT_MAX, 1); }},
+    {"RemainderBySubtraction",
+     [] { return CountedPair(RemainderBySubtraction, INT_MAX, 1); }},
+    {"DoubleLargerBySmaller",
+     [] { return CountedPair(DoubleLargerBySmaller, INT_MAX, INT_MAX); }},
+    {"NthRoot/1e300_2000", [] { return CountedNthRoot(1e300, 2000); }},
+    {"NthRoot/1e100_5000", [] { return CountedNthRoot(1e100, 5000); }},
+    {"NthRoot/bounce_0x1.fp1023_6000", [] { return CountedNthRoot(0x1.fp+1023, 6000); }},
+    {"NthRoot/2_2147483647", [] { return CountedNthRoot(0x1p+1, 2147483647); }},
+};
+
+// Runs the counted case `name`: 0, or 2 for a name that is none of them.
+int RunCountedCase(const char* name) {
+  for (const CountedCase& c : kCountedCases) {
+    if (std::strcmp(c.name, name) == 0) {
+      std::printf("%s = %.17g\n", c.name, c.run());
+      return 0;
+    }
+  }
+  std::fprintf(stderr, "no worst case named %s\n", name);
+  return 2;
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  constexpr const char* kCountedFlag = "--worst_case=";
+  if (argc == 2 && std::strncmp(argv[1], kCountedFlag, std::strlen(kCountedFlag)) == 0) {
+    return RunCountedCase(argv[1] + std::strlen(kCountedFlag));
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    return 1;
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -327,6 +327,16 @@ const SubtractionCase kSubtractionCases[] = {
     {"TwoTo53Minus1ByOne", 0x1p53 - 1, 1, {}, 0x1p53 - 1},
     {"Sevenths", 1e300, 1e300 / 7 / 0x1p50},
     {"FarIntoSubnormals", 0x1p-1000, 0x1.8p-1053},
+    // A subnormal divisor whose lowest mantissa bit is 1: in a binade above
+    // the subnormals it is a whole number of units and a fraction (half a
+    // unit in the binade just above, 2^-29 of one 29 binades up), so a step
+    // that stays in the binade needs one unit of room more than the whole
+    // number. 8,389,607 and 2^40 - 1 subtractions, each checked once against
+    // the loop.
+    {"HalfUnitOverInTheBinadeAboveSubnormals", 0x1.0007dp-1021,
+     0x0.0000040000001p-1022, 0x0.000003f8p-1022, 8389607},
+    {"LowestBitOverFarAboveSubnormals", 0x1p-993, 0x0.0020000000001p-1022,
+     0x0.001fffffffp-1022, 1099511627775},
     {"DblMaxBy2To972", DBL_MAX, 0x1p972},
     // A div not greater than 0 returns at once; a subtraction that would not
     // change the value ends the loop.
@@ -548,6 +558,15 @@ const FractionCase kFractionCases[] = {
     // others, so the search by fraction may only start after it.
     {"TiesEnteredOnAnOddUnitAboveOne", 0x1.2668894db48p+0, Found{9218, 10601}},
     {"MinusTiesEnteredOnAnOddUnitAboveOne", -0x1.2668894db48p+0, Found{9218, -10601}},
+    // The first whole sum of a binade's progression at the last step that
+    // stays in the binade: the search by fraction must look as far as that
+    // step, and no further.
+    {"WholeAtTheLastStepInABinade", 0x1.fe4e58826f60cp+0, Found{1209, 2410}},
+    {"MinusWholeAtTheLastStepInABinade", -0x1.fe1b5625d371ep-1, Found{4327, -4311}},
+    // A settled walk whose next step leaves its binade: no step of that
+    // binade is counted at once, that one is taken as it comes.
+    {"SettledStepThatLeavesTheBinade", 0x1.feab8da19447ap-8, Found{1155, 9}},
+    {"SettledWalkWithNoStepLeft", 0x1.fecc51ba4a84p+0, Found{2130, 4250}},
     // 32767 and its tie are whole; a unit past the tie a positive sum is
     // beyond the range, a negative one goes on.
     {"TieOfTheTop", 0x1.fffc01p+2},
