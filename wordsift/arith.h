@@ -91,7 +91,7 @@ short unsigned int IsPrime(const int* n);
 // answer is 1 exactly for the perfect numbers and for 0, which has no
 // divisor to add. The candidate counts in 32 bits, so that holds over the
 // whole int range (33550336 is the one perfect number from 65534 up).
-// Cost: O(sqrt(*n)) divisions, at most 46339.
+// Cost: O(sqrt(*n)) divisions, at most 23240.
 // Examples:
 //   int n = 28;
 //   DivisorSumEqualsNumber(&n);  // 1
