@@ -17,9 +17,10 @@
 //
 // The check of every int runs under its own ctest label (it takes minutes);
 // the quick check, in the default suite, takes every int from -2^16 to
-// 2^20, the ends of the range and 2^17 ints in windows at seeded random
-// places. The work is spread over EXHAUSTIVE_THREADS threads (default: one
-// per core), a block of ints at a time.
+// 2^20, the ends of the range, the ints around the largest perfect number
+// and the largest square of a prime, and 2^17 ints in windows at seeded
+// random places. The work is spread over EXHAUSTIVE_THREADS threads
+// (default: one per core), a block of ints at a time.
 #include <wordsift/arith.h>
 
 #include <algorithm>
@@ -41,7 +42,7 @@ using Flag = short unsigned int;
 
 constexpr std::int64_t kIntMin = -(std::int64_t{1} << 31);
 constexpr std::int64_t kIntEnd = std::int64_t{1} << 31;  // one past INT_MAX
-constexpr std::int64_t kNone = kIntEnd;                   // no int
+constexpr std::int64_t kNone = kIntEnd;                  // no int
 
 // The ints a worker sieves at once: 1 MiB of sums and 256 KiB of marks, so
 // that a block stays in the core's cache while every divisor walks it.
@@ -165,15 +166,15 @@ void CheckPiece(std::int64_t lo, std::int64_t hi,
     const bool is_prime = n >= 2 && sieves->crossed[at] == 0;
     // 0 has no candidate and sums to 0; from 1 up the loop sums the
     // divisors below n.
-    const std::uint32_t below = sieves->sigma[at] - static_cast<std::uint32_t>(n);
+    const std::uint32_t below =
+        sieves->sigma[at] - static_cast<std::uint32_t>(n);
     const Flag prime = n < 2 || is_prime ? 1 : 0;
     const Flag perfect =
         n == 0 || (n >= 1 && below == static_cast<std::uint32_t>(n)) ? 1 : 0;
-    const bool agree =
-        (n < 2 || is_prime == (below == 1)) &&
-        (wide > kLiteralUpTo ||
-         (defined_loops::IsPrime(n) == prime &&
-          defined_loops::DivisorSumEqualsNumber(n) == perfect));
+    const bool agree = (n < 2 || is_prime == (below == 1)) &&
+                       (wide > kLiteralUpTo ||
+                        (defined_loops::IsPrime(n) == prime &&
+                         defined_loops::DivisorSumEqualsNumber(n) == perfect));
     if (!agree) {
       Count(n, &tally->sieves_differ, &tally->first_sieves_differ);
     }
@@ -243,18 +244,22 @@ void ExpectAllRight(const Tally& tally, std::int64_t ints) {
 }
 
 TEST(TrialDivisionExhaustiveTest, QuickRangesEqualTheLoops) {
+  constexpr std::int64_t kLastPerfect = 33550336;        // 2^12 * 8191
+  constexpr std::int64_t kLastPrimeSquare = 2147117569;  // 46337^2
   std::vector<Range> ranges = {
-      {-(1 << 16), (1 << 20) + 1},   // every int from -2^16 to 2^20
+      {-(1 << 16), (1 << 20) + 1},     // every int from -2^16 to 2^20
       {kIntMin, kIntMin + (1 << 12)},  // the ends of the range
       {kIntEnd - (1 << 12), kIntEnd},
+      {kLastPerfect - (1 << 11), kLastPerfect + (1 << 11)},
+      {kLastPrimeSquare - (1 << 11), kLastPrimeSquare + (1 << 11)},
   };
-  std::int64_t ints = ranges[0].hi - ranges[0].lo + (2 << 12);
+  std::int64_t ints = ranges[0].hi - ranges[0].lo + (4 << 12);
   // 2^17 ints in windows of 32 at seeded places across the range: a window
   // costs its sieve one pass over the divisors up to the square root.
   std::mt19937_64 rng(0x5eed1e55);
   for (int i = 0; i < 4096; ++i) {
-    const auto lo =
-        kIntMin + static_cast<std::int64_t>(rng() % ((std::uint64_t{1} << 32) - 32));
+    const auto lo = kIntMin + static_cast<std::int64_t>(
+                                  rng() % ((std::uint64_t{1} << 32) - 32));
     ranges.push_back({lo, lo + 32});
     ints += 32;
   }
