@@ -10,16 +10,19 @@
 //     makes sigma(n), the sum of all divisors; the candidates 1 to n / 2
 //     that divide n are the divisors below n, so the loop's sum is
 //     sigma(n) - n. The sums are kept modulo 2^32, as the loop's int sum
-//     wraps (those of many of the larger ints leave the int range).
+//     wraps (it leaves the int range for 133,282,007 ints, from 537,213,600
+//     up; the routine keeps it whole, which gives the same answers only
+//     because no wrapped sum equals its n).
 // Where the loops are short, for every negative n (no candidate) and up to
 // 2^14, the literal loops are run as well, and the sieves are checked
 // against each other: n >= 2 is a prime exactly when its divisor sum is 1.
 //
 // The check of every int runs under its own ctest label (it takes minutes);
 // the quick check, in the default suite, takes every int from -2^16 to
-// 2^20, the ends of the range, the ints around the largest perfect number
-// and the largest square of a prime, and 2^17 ints in windows at seeded
-// random places. The work is spread over EXHAUSTIVE_THREADS threads
+// 2^20, the ends of the range, the ints around the largest perfect number,
+// the largest square of a prime and the int whose wrapped sum comes nearest
+// to it (1,701,947,520 sums to 2^32 + n - 256), and 2^17 ints in windows
+// at seeded random places. The work is spread over EXHAUSTIVE_THREADS threads
 // (default: one per core), a block of ints at a time.
 #include <wordsift/arith.h>
 
@@ -246,14 +249,16 @@ void ExpectAllRight(const Tally& tally, std::int64_t ints) {
 TEST(TrialDivisionExhaustiveTest, QuickRangesEqualTheLoops) {
   constexpr std::int64_t kLastPerfect = 33550336;        // 2^12 * 8191
   constexpr std::int64_t kLastPrimeSquare = 2147117569;  // 46337^2
+  constexpr std::int64_t kNearestWrap = 1701947520;      // 2^32 + n - 256
   std::vector<Range> ranges = {
       {-(1 << 16), (1 << 20) + 1},     // every int from -2^16 to 2^20
       {kIntMin, kIntMin + (1 << 12)},  // the ends of the range
       {kIntEnd - (1 << 12), kIntEnd},
       {kLastPerfect - (1 << 11), kLastPerfect + (1 << 11)},
       {kLastPrimeSquare - (1 << 11), kLastPrimeSquare + (1 << 11)},
+      {kNearestWrap - (1 << 11), kNearestWrap + (1 << 11)},
   };
-  std::int64_t ints = ranges[0].hi - ranges[0].lo + (4 << 12);
+  std::int64_t ints = ranges[0].hi - ranges[0].lo + (5 << 12);
   // 2^17 ints in windows of 32 at seeded places across the range: a window
   // costs its sieve one pass over the divisors up to the square root.
   std::mt19937_64 rng(0x5eed1e55);
