@@ -17,7 +17,9 @@
 // 2^14, the literal loops are run as well, and the sieves are checked
 // against each other: n >= 2 is a prime exactly when its divisor sum is 1.
 //
-// The check of every int runs under its own ctest label (it takes minutes);
+// The check of every int runs under its own ctest label: the routines alone
+// take some 19,000 CPU-seconds over the ints (about 9 us an int on a Zen 3
+// core), so it needs about an hour on 6 idle cores and hours on 2;
 // the quick check, in the default suite, takes every int from -2^16 to
 // 2^20, the ends of the range, the ints around the largest perfect number,
 // the largest square of a prime and the int whose wrapped sum comes nearest
@@ -271,7 +273,7 @@ TEST(TrialDivisionExhaustiveTest, QuickRangesEqualTheLoops) {
   ExpectAllRight(CheckRanges(ranges), ints);
 }
 
-// Every int; minutes on a dozen cores, run by its own ctest test.
+// Every int; about an hour on 6 idle cores, run by its own ctest test.
 TEST(TrialDivisionExhaustiveTest, DISABLED_EveryIntEqualsTheLoops) {
   ExpectAllRight(CheckRanges({{kIntMin, kIntEnd}}), std::int64_t{1} << 32);
 }
