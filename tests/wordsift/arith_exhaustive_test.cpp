@@ -18,7 +18,7 @@
 // against each other: n >= 2 is a prime exactly when its divisor sum is 1.
 //
 // The check of every int runs under its own ctest label: the routines alone
-// take some 19,000 CPU-seconds over the ints (about 9 us an int on a Zen 3
+// take some 18,500 CPU-seconds over the ints (about 9 us an int on a Zen 3
 // core), so it needs about an hour on 6 idle cores and hours on 2;
 // the quick check, in the default suite, takes every int from -2^16 to
 // 2^20, the ends of the range, the ints around the largest perfect number,
