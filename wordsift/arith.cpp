@@ -14,6 +14,20 @@ int DayCount(int packed) {
   return year * 365 + month * 30 + day;  // |count| < 2^22, no overflow
 }
 
+// Divides *rest by p as often as it goes, p^e times, and returns
+// 1 + p + ... + p^e: 1 when p does not divide it. The powers of p divide
+// *rest, at most 2^31 - 1, and their sum stays below 2^32.
+std::int64_t DividePowersOut(int* rest, int p) {
+  std::int64_t power = 1;
+  std::int64_t sum = 1;
+  while (*rest % p == 0) {
+    *rest /= p;
+    power *= p;
+    sum += power;
+  }
+  return sum;
+}
+
 }  // namespace
 
 int AddNumbers(const int* a, const int* b) {
@@ -86,24 +100,38 @@ short unsigned int IsPrime(const int* n) {
 }
 
 // The candidates 1 to n / 2 that divide n are the divisors of n below n
-// (none for n = 1). They come in pairs i and n / i with i at most the square
-// root: 1 goes without its partner n, a square root goes once. The sum, at
-// most n * (1 + ln n) < 2^36, cannot wrap in 64 bits.
-// Register S2: divisors in pairs up to the square root
+// (none for 1), so their sum is sigma(n) - n, where sigma(n), the sum of
+// all divisors, is the product over the prime powers p^e of n of
+// 1 + p + ... + p^e. Trial division finds those powers: 2, then each odd
+// i in turn is divided out of the rest as often as it goes, so an i that
+// divides the rest is a prime (its own factors went before it), and once i
+// passes the square root of the rest, the rest is 1 or a prime p, whose sum
+// is 1 + p. Each partial product is sigma of a divisor of n, at most
+// sigma(n) < n * (1 + ln n) < 2^36: no wrap in 64 bits. The loop keeps its
+// sum in an int, which wraps modulo 2^32 for 133,282,007 ints, from
+// 537,213,600 up (4,516,773 of them pass 2^32 and wrap to a value of 0 or
+// more), but for none does the wrapped sum equal n: the nearest,
+// 1,701,947,520, sums to 2^32 + n - 256. So the sum kept whole gives the
+// loop's answer for every int, which the exhaustive test checks.
+// Register S2: the sum from the prime factors
 short unsigned int DivisorSumEqualsNumber(const int* n) {
   const int value = *n;
   // Register D11: half summed, and every int a candidate's range
-  std::int64_t sum = value >= 2 ? 1 : 0;
-  for (int i = 2; i <= value / i; ++i) {
-    if (value % i == 0) {
-      const int partner = value / i;
-      sum += i;
-      if (partner != i) {
-        sum += partner;
-      }
+  if (value < 2) {
+    return value == 0 ? 1 : 0;  // no candidate: the sum is 0
+  }
+  int rest = value;
+  std::int64_t sigma = DividePowersOut(&rest, 2);
+  for (int i = 3; i <= rest / i; i += 2) {
+    // The bound's quotient tells whether i divides: one division a step.
+    if (rest / i * i == rest) {
+      sigma *= DividePowersOut(&rest, i);
     }
   }
-  return sum == value ? 1 : 0;
+  if (rest > 1) {
+    sigma *= std::int64_t{rest} + 1;
+  }
+  return sigma - value == value ? 1 : 0;
 }
 
 double IntegerPower(double x, int e) {

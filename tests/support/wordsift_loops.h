@@ -66,17 +66,17 @@ inline short unsigned int IsPrime(int n) {
 // DivisorSumEqualsNumber, half included: the divisors of n among the
 // candidates 1 to n / 2 are added up, and the answer is whether they make n.
 // The candidate is an int, which walks as a 16-bit one would for every n
-// below 65534 and goes on where that one could not; the sum is 64-bit and
-// never wraps.
+// below 65534 and goes on where that one could not; the sum is an int and
+// wraps modulo 2^32 (the sums of the largest ints leave its range).
 inline short unsigned int DivisorSumEqualsNumber(int n) {
   const int half = n / 2;
-  std::int64_t sum = 0;
+  unsigned int sum = 0;
   for (int i = 1; i <= half; ++i) {
     if (n % i == 0) {
-      sum = sum + i;
+      sum = sum + static_cast<unsigned int>(i);
     }
   }
-  return sum == n ? 1 : 0;
+  return static_cast<int>(sum) == n ? 1 : 0;
 }
 
 // IntegerPower for an exponent of 0 or more: 1.0 for 0, x for 1, else x
