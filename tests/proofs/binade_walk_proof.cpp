@@ -27,10 +27,7 @@
 // binade (or fails the test) and is taken one at a time again. A step that
 // does not move the value ends the walk, as it ends the loop.
 
-// StepsInside, BinadeOf and the walk have internal linkage: the proof reads
-// them from the source itself.
-#include "../../ptrdrill/PointersLibsFloat.cpp"
-
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <ostream>
@@ -40,12 +37,29 @@
 
 #include <gtest/gtest.h>
 
+// StepsInside, BinadeOf and the walk's other pieces come from the library's
+// internal header. The proof's own Room and LeastRoom, of solver terms,
+// overload the code's.
+#include "BinadeWalk.h"
 #include "case_names.h"
 #include "proof_support.h"
 
 namespace {
 
 using proof::Bits;
+using ptrdrill::internal::Binade;
+using ptrdrill::internal::BinadeOf;
+using ptrdrill::internal::GoesOn;
+using ptrdrill::internal::kHiddenBit;
+using ptrdrill::internal::kMantissaBits;
+using ptrdrill::internal::kMantissaField;
+using ptrdrill::internal::LeastRoom;
+using ptrdrill::internal::MoreThanStep;
+using ptrdrill::internal::Room;
+using ptrdrill::internal::StepsInside;
+using ptrdrill::internal::Up;
+using ptrdrill::internal::Walk;
+using ptrdrill::internal::While;
 
 constexpr unsigned kTimeLimit = 1200;
 
