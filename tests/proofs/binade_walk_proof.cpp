@@ -38,9 +38,10 @@
 #include <gtest/gtest.h>
 
 // StepsInside, BinadeOf and the walk's other pieces come from the library's
-// internal header. The proof's own Room and LeastRoom, of solver terms,
+// internal headers. The proof's own Room and LeastRoom, of solver terms,
 // overload the code's.
 #include "BinadeWalk.h"
+#include "DoubleBits.h"
 #include "case_names.h"
 #include "proof_support.h"
 
