@@ -1,9 +1,7 @@
-// The whole sums of GetDenominator and GetCounter (WholeSums.h): the whole
-// test, the progression search, and the search in its three phases. Proof
-// programs: classify_proof for the whole test and the whole window,
-// progression_search_proof for FirstInWindow and FirstWholeStep. The
-// search's loops and the functions of this file that they call are in one
-// file, so that the compiler sees them all.
+// The whole sums of GetDenominator and GetCounter (WholeSums.h): the
+// recursion of the progression search, and the search in its three phases.
+// Proof programs: classify_proof for the whole test and the whole window,
+// progression_search_proof for FirstInWindow and FirstWholeStep.
 #include "WholeSums.h"
 
 #include <bit>
@@ -13,52 +11,6 @@
 #include "BinadeWalk.h"
 
 namespace ptrdrill::internal {
-
-// Between 2^-149 and 1 in magnitude a sum is never whole: its truncation is
-// 0 while its narrowing is not (it narrows to a fraction, or to 1.0F within
-// 2^-25 of 1).
-//
-// From 1 to 32767 in magnitude the narrowing lies in the 16-bit range, and
-// a sum whose bits 29 to 36 are not all 0 is not whole: if they are not all
-// 1, the narrowing (which may add 1 to them) keeps a fraction; if they are
-// all 1, it either keeps a fraction or rounds up to the next whole number
-// away from zero, while the truncation stays below it. When they are all 0,
-// either the narrowing rounds up (bits 0 to 28 above half; at exactly half
-// it rounds down, to the even bit 29) and so keeps a fraction, or it is `t`
-// with bits 0 to 28 dropped: then it is whole exactly when no mantissa bit
-// after the binary point is left, and it then equals the truncation, which
-// drops less than 1 from the same magnitude.
-RunningSum Classify(double t) {
-  const std::uint64_t magnitude = std::bit_cast<std::uint64_t>(t) & ~kSignBit;
-  // 2^-149 < |t| < 1: truncates to 0, narrows to a float other than 0.
-  const bool below_one =
-      magnitude - (kSmallestFloat + 1U) < kOne - (kSmallestFloat + 1U);
-  // 1 <= |t| < 32767: narrows into the range.
-  const bool from_one = magnitude - kOne < kTop - kOne;
-  // Combined without branches: one test decides the common case.
-  if (below_one | (from_one & ((magnitude & kLowKeptBits) != 0))) [[likely]] {
-    return RunningSum::kNotWhole;
-  }
-  if (from_one) {
-    // Bits 29 to 36 are 0: whole when no bit after the point is left above
-    // them and bits 0 to 28 round down.
-    const auto exponent =
-        static_cast<unsigned>((magnitude - kOne) >> kMantissaBits);
-    const std::uint64_t after_point =
-        (std::uint64_t{1} << (kMantissaBits - exponent)) - 1U;
-    return (magnitude & after_point) <= kDroppedHalf ? RunningSum::kWhole
-                                                     : RunningSum::kNotWhole;
-  }
-  // 0, |t| <= 2^-149, |t| >= 32767, infinities, NaN: as defined, the
-  // truncation only where the narrowing lies in the range.
-  const float narrowed = static_cast<float>(t);
-  if (!(narrowed >= -32768.0F && narrowed <= 32767.0F)) {
-    return RunningSum::kBeyondRange;
-  }
-  const auto whole = static_cast<short int>(static_cast<int>(t));
-  return static_cast<float>(whole) == narrowed ? RunningSum::kWhole
-                                               : RunningSum::kNotWhole;
-}
 
 // If lo is 0, x = 0. Otherwise, before (k * x) first wraps past m, the
 // multiples of k reach lo first at x = ceil(lo / k): that is the answer if
@@ -107,23 +59,6 @@ std::uint64_t FirstInWindow(std::uint64_t k, std::uint64_t m, std::uint64_t lo,
   }
   const std::uint64_t wrapped = (lo + m * y + k - 1) / k;
   return wrapped <= limit ? wrapped : kNoStep;
-}
-
-std::uint64_t FirstWholeStep(std::uint64_t bits, std::uint64_t per_step,
-                             std::uint64_t units_per_one, std::uint64_t n) {
-  const std::uint64_t mask = units_per_one - 1;
-  const std::uint64_t k = per_step & mask;
-  const std::uint64_t first = (bits + k) & mask;
-  if (first <= kDroppedHalf) {
-    return 1;
-  }
-  // Steps 2 on: (first + x * k) mod units_per_one in [0, kDroppedHalf] for
-  // x = i - 1, that is (x * k) mod units_per_one in
-  // [units_per_one - first, units_per_one - first + kDroppedHalf].
-  const std::uint64_t x =
-      FirstInWindow(k, units_per_one, units_per_one - first,
-                    units_per_one - first + kDroppedHalf, n - 1);
-  return x == kNoStep ? 0 : x + 1;
 }
 
 namespace {

@@ -11,7 +11,10 @@
 // FirstInWindow in WholeSums.cpp. The walk below 1 is the binade walk
 // (BinadeWalk.h, binade_walk_proof).
 //
-// Internal to the ptrdrill library; not installed.
+// Internal to the ptrdrill library; not installed. Classify and
+// FirstWholeStep, which the search calls inside its loops, are defined
+// here, so that no call is left inside those loops but FirstInWindow's,
+// once in a binade.
 #ifndef PTRDRILL_WHOLE_SUMS_H
 #define PTRDRILL_WHOLE_SUMS_H
 
@@ -48,9 +51,53 @@ enum class RunningSum {
   kBeyondRange,  // narrowed beyond the 16-bit range, as every later sum is
 };
 
-// Classifies the running sum `t`: whether the search goes on, or ends at a
-// whole sum, or at one beyond the range. Decides most sums from their bits.
-RunningSum Classify(double t);
+// Classifies the running sum `t`, from its bits where they suffice.
+//
+// Between 2^-149 and 1 in magnitude a sum is never whole: its truncation is
+// 0 while its narrowing is not (it narrows to a fraction, or to 1.0F within
+// 2^-25 of 1).
+//
+// From 1 to 32767 in magnitude the narrowing lies in the 16-bit range, and
+// a sum whose bits 29 to 36 are not all 0 is not whole: if they are not all
+// 1, the narrowing (which may add 1 to them) keeps a fraction; if they are
+// all 1, it either keeps a fraction or rounds up to the next whole number
+// away from zero, while the truncation stays below it. When they are all 0,
+// either the narrowing rounds up (bits 0 to 28 above half; at exactly half
+// it rounds down, to the even bit 29) and so keeps a fraction, or it is `t`
+// with bits 0 to 28 dropped: then it is whole exactly when no mantissa bit
+// after the binary point is left, and it then equals the truncation, which
+// drops less than 1 from the same magnitude.
+inline RunningSum Classify(double t) {
+  const std::uint64_t magnitude = std::bit_cast<std::uint64_t>(t) & ~kSignBit;
+  // 2^-149 < |t| < 1: truncates to 0, narrows to a float other than 0.
+  const bool below_one =
+      magnitude - (kSmallestFloat + 1U) < kOne - (kSmallestFloat + 1U);
+  // 1 <= |t| < 32767: narrows into the range.
+  const bool from_one = magnitude - kOne < kTop - kOne;
+  // Combined without branches: one test decides the common case.
+  if (below_one | (from_one & ((magnitude & kLowKeptBits) != 0))) [[likely]] {
+    return RunningSum::kNotWhole;
+  }
+  if (from_one) {
+    // Bits 29 to 36 are 0: whole when no bit after the point is left above
+    // them and bits 0 to 28 round down.
+    const auto exponent =
+        static_cast<unsigned>((magnitude - kOne) >> kMantissaBits);
+    const std::uint64_t after_point =
+        (std::uint64_t{1} << (kMantissaBits - exponent)) - 1U;
+    return (magnitude & after_point) <= kDroppedHalf ? RunningSum::kWhole
+                                                     : RunningSum::kNotWhole;
+  }
+  // 0, |t| <= 2^-149, |t| >= 32767, infinities, NaN: as defined, the
+  // truncation only where the narrowing lies in the range.
+  const float narrowed = static_cast<float>(t);
+  if (!(narrowed >= -32768.0F && narrowed <= 32767.0F)) {
+    return RunningSum::kBeyondRange;
+  }
+  const auto whole = static_cast<short int>(static_cast<int>(t));
+  return static_cast<float>(whole) == narrowed ? RunningSum::kWhole
+                                               : RunningSum::kNotWhole;
+}
 
 // The whole window. A sum of magnitude from 1 up to 2^15 is whole exactly
 // when its fraction, in units of its binade, is at most half a float unit,
@@ -79,8 +126,22 @@ std::uint64_t FirstInWindow(std::uint64_t k, std::uint64_t m, std::uint64_t lo,
 // Step i lands on fraction (bits + i * per_step) mod units_per_one, in the
 // whole window when that is at most kDroppedHalf. per_step * n is below
 // 2^62.
-std::uint64_t FirstWholeStep(std::uint64_t bits, std::uint64_t per_step,
-                             std::uint64_t units_per_one, std::uint64_t n);
+inline std::uint64_t FirstWholeStep(std::uint64_t bits, std::uint64_t per_step,
+                                    std::uint64_t units_per_one, std::uint64_t n) {
+  const std::uint64_t mask = units_per_one - 1;
+  const std::uint64_t k = per_step & mask;
+  const std::uint64_t first = (bits + k) & mask;
+  if (first <= kDroppedHalf) {
+    return 1;
+  }
+  // Steps 2 on: (first + x * k) mod units_per_one in [0, kDroppedHalf] for
+  // x = i - 1, that is (x * k) mod units_per_one in
+  // [units_per_one - first, units_per_one - first + kDroppedHalf].
+  const std::uint64_t x =
+      FirstInWindow(k, units_per_one, units_per_one - first,
+                    units_per_one - first + kDroppedHalf, n - 1);
+  return x == kNoStep ? 0 : x + 1;
+}
 
 // Where the search of GetDenominator and GetCounter stops: the running sum,
 // the count of copies of the number in it, and whether the defined loop
