@@ -126,7 +126,7 @@ double Module(double number, double div) {
 
 int GetDenominator(double number) {
   const Search search = AddUntilWhole(number);
-  if (!search.ends) {
+  if (search.denominator == ptrdrill::internal::kNeverEnds) {
     return INT_MAX;
   }
   // The count of the defined loop is an int: it wraps modulo 2^32.

@@ -102,23 +102,44 @@ Phase WalkBelowOne(double number) {
 }
 
 // The sums tested one at a time before the search by fraction starts.
-constexpr int kTestedFirst = 1024;
+constexpr std::uint64_t kTestedFirst = 1024;
 
 // The phase of the first sums. Most searches end within a few hundred sums:
-// the first kTestedFirst are tested as they come, in a loop that does
-// nothing else. The search is over at the first of them that is whole or
-// beyond the range.
+// the first kTestedFirst are tested as they come, in loops that do nothing
+// else. The search is over at the first of them that is whole or beyond the
+// range.
+//
+// The sums grow in magnitude (each adds a number of the same sign, and
+// rounding keeps the order), so those that Classify's first filter passes
+// (BelowOne) come before all the others: a first loop skips them with that
+// filter alone, and a second skips those that its second filter passes
+// (KeptFraction). Each sum that a loop does not skip is classified in
+// full. So each sum is classified as Classify would, and a step costs its
+// addition and one filter, which runs beside the next addition.
+//
+// The filters read the bits of a sum less the number's sign bit: the
+// magnitude of a sum of the number's sign, and 2^63 or more for a sum of
+// the other sign (a zero or a NaN), which neither filter passes. Taking
+// off the sign bit leaves bits 0 to 62 as they are, so the second filter
+// reads the kept bits off the sum's own bits.
 Phase TestFirstSums(double number, Phase from) {
   double sum = from.sum;
   std::uint64_t denominator = from.denominator;
-  for (int tested = 0; tested < kTestedFirst; ++tested) {
+  const std::uint64_t sign = BitsOf(number) & kSignBit;
+  const std::uint64_t last = denominator + kTestedFirst;
+  while (denominator != last && BelowOne(BitsOf(sum) - sign)) {
+    ++denominator;
+    sum += number;
+  }
+  for (; denominator != last; ++denominator) {
     // The next sum is formed before this one is tested, so that its addition
     // goes first when both are ready to run.
     const double next = sum + number;
-    if (Classify(sum) != RunningSum::kNotWhole) {
+    const std::uint64_t bits = BitsOf(sum);
+    const bool kept_fraction = FromOne(bits - sign) && (bits & kLowKeptBits) != 0;
+    if (!kept_fraction && Classify(sum) != RunningSum::kNotWhole) {
       return {sum, denominator, true};
     }
-    ++denominator;
     sum = next;
   }
   return {sum, denominator, false};
@@ -161,7 +182,9 @@ Run RunInBinade(double value, double next, double step, bool positive) {
 // FirstWholeStep) instead of testing each, and a positive walk is cut where
 // the sums would pass kLastInRange. Every other sum is tested as it comes, a
 // few in each binade. It goes on until a sum is whole or beyond the range.
-Search SearchByFraction(double number, Phase from) {
+// Out of line: the phases before it, which end most searches, then keep
+// their few registers.
+[[gnu::noinline]] Search SearchByFraction(double number, Phase from) {
   double sum = from.sum;
   std::uint64_t denominator = from.denominator;
   const double step = std::fabs(number);
@@ -169,7 +192,7 @@ Search SearchByFraction(double number, Phase from) {
   for (;;) {
     const double next = sum + number;
     if (Classify(sum) != RunningSum::kNotWhole) {
-      return {sum, denominator, true};
+      return {sum, denominator};
     }
     const double value = std::fabs(sum);
     const Run run = RunInBinade(value, std::fabs(next), step, number > 0.0);
@@ -184,7 +207,7 @@ Search SearchByFraction(double number, Phase from) {
                           number);
       denominator += taken;
       if (whole != 0) {
-        return {sum, denominator, true};
+        return {sum, denominator};
       }
       settled = false;
       continue;
@@ -200,11 +223,11 @@ Search SearchByFraction(double number, Phase from) {
 Search AddUntilWhole(double number) {
   const Phase below_one = WalkBelowOne(number);
   if (below_one.over) {
-    return {below_one.sum, below_one.denominator, false};  // the sums stall
+    return {below_one.sum, kNeverEnds};  // the sums stall
   }
   const Phase first_sums = TestFirstSums(number, below_one);
   if (first_sums.over) {
-    return {first_sums.sum, first_sums.denominator, true};
+    return {first_sums.sum, first_sums.denominator};
   }
   return SearchByFraction(number, first_sums);
 }

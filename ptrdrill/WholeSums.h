@@ -67,18 +67,30 @@ enum class RunningSum {
 // with bits 0 to 28 dropped: then it is whole exactly when no mantissa bit
 // after the binary point is left, and it then equals the truncation, which
 // drops less than 1 from the same magnitude.
+//
+// Classify's two filters, of the bits of |t|, each of which says "not
+// whole" where it holds. The search, whose sums grow in magnitude, tests
+// the first in a loop of its own while the sums are below 1, and the second
+// in another from there.
+//
+// 2^-149 < |t| < 1: truncates to 0, narrows to a float other than 0.
+inline bool BelowOne(std::uint64_t magnitude) {
+  return magnitude - (kSmallestFloat + 1U) < kOne - (kSmallestFloat + 1U);
+}
+// 1 <= |t| < 32767: narrows into the range.
+inline bool FromOne(std::uint64_t magnitude) { return magnitude - kOne < kTop - kOne; }
+// 1 <= |t| < 32767 with bits 29 to 36 not all 0.
+inline bool KeptFraction(std::uint64_t magnitude) {
+  return FromOne(magnitude) & ((magnitude & kLowKeptBits) != 0);
+}
+
 inline RunningSum Classify(double t) {
   const std::uint64_t magnitude = std::bit_cast<std::uint64_t>(t) & ~kSignBit;
-  // 2^-149 < |t| < 1: truncates to 0, narrows to a float other than 0.
-  const bool below_one =
-      magnitude - (kSmallestFloat + 1U) < kOne - (kSmallestFloat + 1U);
-  // 1 <= |t| < 32767: narrows into the range.
-  const bool from_one = magnitude - kOne < kTop - kOne;
   // Combined without branches: one test decides the common case.
-  if (below_one | (from_one & ((magnitude & kLowKeptBits) != 0))) [[likely]] {
+  if (BelowOne(magnitude) | KeptFraction(magnitude)) [[likely]] {
     return RunningSum::kNotWhole;
   }
-  if (from_one) {
+  if (FromOne(magnitude)) {
     // Bits 29 to 36 are 0: whole when no bit after the point is left above
     // them and bits 0 to 28 round down.
     const auto exponent =
@@ -144,19 +156,23 @@ inline std::uint64_t FirstWholeStep(std::uint64_t bits, std::uint64_t per_step,
 }
 
 // Where the search of GetDenominator and GetCounter stops: the running sum,
-// the count of copies of the number in it, and whether the defined loop
-// ends there.
+// and the count of copies of the number in it, kNeverEnds where the defined
+// loop does not end. Two words, so that it is returned in registers.
 struct Search {
   double sum;
   std::uint64_t denominator;
-  bool ends;
 };
+
+// The count of a search whose defined loop never ends; every other count is
+// at least 1.
+inline constexpr std::uint64_t kNeverEnds = 0;
 
 // Adds `number` to the running sum, from `number` itself, until the sum is
 // whole or beyond the range (Classify), as the defined loop of
 // GetDenominator does. Where the sums stop growing before they reach 1
 // (|number| at most 2^-54, and not narrowing to 0, which is whole at once),
-// the defined loop never ends: the search ends there with `ends` false.
+// the defined loop never ends: the search ends there, with the count
+// kNeverEnds.
 Search AddUntilWhole(double number);
 
 }  // namespace ptrdrill::internal
