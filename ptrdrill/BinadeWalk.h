@@ -4,13 +4,17 @@
 //
 // Its proof program is binade_walk_proof (tests/proofs/binade_walk_proof.cpp):
 // the solver proves for every pair of doubles the one-step rule, the parity
-// lemma and the bookkeeping of StepsInside as this code computes it, and the
-// program argues how they compose into the walk. The one-step rule is
-// argued beside StepsInside, below.
+// lemma, the bookkeeping of StepsInside as this code computes it (for the
+// sums, up to 2^15, where the search by fraction keeps the same books) and
+// the walk's inductive step (proof-long); the program argues how they
+// compose into the walk. The one-step rule is argued beside StepsInside,
+// below.
 //
 // Internal to the ptrdrill library; not installed. The functions that the
 // walk and the search of WholeSums.cpp call inside their loops are defined
-// here, so that no call is left inside those loops.
+// here, inline: the archive is position-independent, where a function of
+// external linkage is not inlined, so defined in a .cpp file each would be
+// a call on every step.
 #ifndef PTRDRILL_BINADE_WALK_H
 #define PTRDRILL_BINADE_WALK_H
 

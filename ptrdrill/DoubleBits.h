@@ -1,5 +1,7 @@
 // The fields of a double, as the number module's bit tests read them (the
-// binade walk, BinadeWalk.h, and the whole sums, WholeSums.h).
+// binade walk, BinadeWalk.h, and the whole sums, WholeSums.h). No loop is
+// departed from here; the proofs that build their models from these fields
+// are binade_walk_proof and classify_proof.
 // Internal to the ptrdrill library; not installed.
 #ifndef PTRDRILL_DOUBLE_BITS_H
 #define PTRDRILL_DOUBLE_BITS_H
