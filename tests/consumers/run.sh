@@ -108,7 +108,7 @@ for name in wordsift ptrdrill; do
     fail "the $name package exports a program"
   fi
 done
-if grep -q 'Truncate' "$work/files"; then
+if grep -q -E 'Truncate|BinadeWalk|WholeSums|DoubleBits' "$work/files"; then
   fail "an internal header is installed"
 fi
 pass "installed tree: programs, libraries, headers, package files, man pages, documents"

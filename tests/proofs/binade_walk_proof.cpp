@@ -15,22 +15,27 @@
 //   C. The bookkeeping of StepsInside, as the code computes it in doubles:
 //      the room and the least room are exact, the count is the number of
 //      steps of k units that stay inside, the value it moves to is exact,
-//      and every step counted passes the walk's test.
+//      and every step counted passes the walk's test. The sums keep the
+//      same books from 1 up to 2^15 (the search by fraction of
+//      WholeSums.cpp): C covers every value they walk, up to 2^15.
+//   D. The inductive step, the lemmas chained in one query: from a value v0
+//      where the walk counts its steps at once, "v is in v0's binade,
+//      settled, and has at least the least room" is kept by one compiled
+//      step, which moves v by the units the code reads off v0's step and
+//      passes the walk's test. Without `settled` it is refuted.
 //
-// The composition, argued here: WalkByBinades takes steps one at a time
-// until a step stays inside (it is then `settled`). From a settled value
-// (m even, or no tie: B) every further step that stays inside moves by the
-// k of the next one (A, B), which the code reads off the step it computes,
-// so the j-th of them reaches bits(value) -/+ j * k and has room - j * k
-// units left; C counts exactly those that stay inside and pass the test, and
-// moves the value as those steps would. The step after them leaves the
-// binade (or fails the test) and is taken one at a time again. A step that
-// does not move the value ends the walk, as it ends the loop.
+// The composition: WalkByBinades takes steps one at a time until a step
+// stays inside (it is then `settled`: by B, m even or no tie). From there,
+// by induction on D, the j-th further step that keeps the least room
+// reaches bits(v0) -/+ j * k and passes the test; the count (CountTest)
+// takes exactly those, and StepsInside moves the value as they would. The
+// step after them leaves the binade (or fails the test) and is taken one at
+// a time again. A step that does not move the value ends the walk, as it
+// ends the loop.
 
-// StepsInside, BinadeOf and the walk have internal linkage: the proof reads
-// them from the source itself.
-#include "../../ptrdrill/PointersLibsFloat.cpp"
-
+#include <algorithm>
+#include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <ostream>
@@ -40,14 +45,35 @@
 
 #include <gtest/gtest.h>
 
+// StepsInside, BinadeOf and the walk's other pieces come from the library's
+// internal headers. The proof's own Room and LeastRoom, of solver terms,
+// overload the code's.
+#include "BinadeWalk.h"
+#include "DoubleBits.h"
 #include "case_names.h"
 #include "proof_support.h"
 
 namespace {
 
 using proof::Bits;
+using ptrdrill::internal::Binade;
+using ptrdrill::internal::BinadeOf;
+using ptrdrill::internal::GoesOn;
+using ptrdrill::internal::kHiddenBit;
+using ptrdrill::internal::kMantissaBits;
+using ptrdrill::internal::kMantissaField;
+using ptrdrill::internal::LeastRoom;
+using ptrdrill::internal::MoreThanStep;
+using ptrdrill::internal::Room;
+using ptrdrill::internal::StepsInside;
+using ptrdrill::internal::Up;
+using ptrdrill::internal::Walk;
+using ptrdrill::internal::While;
 
 constexpr unsigned kTimeLimit = 1200;
+// The inductive step (D) takes the solver minutes a walk, more on a busy
+// machine.
+constexpr unsigned kInductiveTimeLimit = 3000;
 
 // Wide enough for every shift and product below.
 constexpr unsigned kWide = 128;
@@ -330,7 +356,9 @@ struct BookkeepingCase {
 // The claim of one part of lemma C. The walk is at a value that passes its
 // test, its next step stays inside (as the code decides it) and moves it: by
 // lemma A it lands on bits(value) -/+ k, with 1 <= k <= the least room
-// (lemma B).
+// (lemma B). The sums keep the same books from 1 up to 2^15, where the
+// search by fraction reads a binade's progression off them: for the sums,
+// every part but the walk's test covers every positive value below 2^15.
 z3::expr BookkeepingClaim(const Pair& p, const z3::expr& next_bits, const z3::expr& last_bits,
                           While test, Part part, const Breaks& breaks = {}) {
   z3::context& c = p.value_bits.ctx();
@@ -344,7 +372,9 @@ z3::expr BookkeepingClaim(const Pair& p, const z3::expr& next_bits, const z3::ex
   const z3::expr landing = (up ? wide_bits + k : wide_bits - k).extract(63, 0);
   const z3::expr value = proof::DoubleOf(p.value_bits);
   const z3::expr step = proof::DoubleOf(p.step_bits);
-  const z3::expr positive = p.value.positive && p.step.positive && GoesOnTerm(value, step, test);
+  const z3::expr walked = up && part != Part::kTestPasses ? value < c.fpa_val(0x1p15)
+                                                          : GoesOnTerm(value, step, test);
+  const z3::expr positive = p.value.positive && p.step.positive && walked;
   const z3::expr at = positive && code.inside && next_bits == landing && z3::uge(k, Wide(c, 1));
   // The stay-inside bound of lemma A.
   const z3::expr needed = up ? p.units.floor + Wide(c, 1) : p.units.ceil;
@@ -458,28 +488,155 @@ TEST(BrokenWalkModelTest, OneStepTooManyIsRefuted) {
 
 
 // ---------------------------------------------------------------------------
+// D. The inductive step of the walk, as one query
+//
+// v0 is where the walk counts its steps at once: its test passes and its
+// next step stays inside (as the code decides) and moves it. The code reads
+// the units of a step, per_step, off that next step, and the least room off
+// LeastRoom. The invariant of the values v on the way: in v0's binade,
+// settled, at least the least room. The query: from such a v, the compiled
+// step lands on bits(v) -/+ per_step, v passes the walk's test, and the
+// invariant holds where it lands if that value has the least room too. How
+// this composes into the walk is argued at the top of this file. For the
+// sums the query covers every value below 2^15 (the walk below 1 and the
+// search by fraction), with the walk's test below 1.
+
+// Whether a value of `units` (in the binade of the step's `s`) is settled:
+// no tie, or m even.
+z3::expr Settled(const StepUnits& s, const Units& units) {
+  z3::context& c = units.m.ctx();
+  return !s.tie || units.m.extract(0, 0) == Bits(c, 0, 1);
+}
+
+// The claim of the inductive step for the walk with the test `test`, at v0
+// (p.value_bits) and v (`v_bits`). The units of v0's step, k0, are lemma A's
+// rule (the compiled step, OneStepRuleTest), which is the per_step the code
+// reads off it (part C, PerStep); the least room is the code's. `need_settled`
+// false leaves `settled` out of the invariant: the broken variant.
+z3::expr InductiveStepClaim(const Pair& p, const z3::expr& v_bits, While test,
+                            bool need_settled = true) {
+  z3::context& c = p.value_bits.ctx();
+  const auto k = [&](std::uint64_t v) { return Bits(c, v); };
+  const bool up = Up(test);
+  const z3::expr step = proof::DoubleOf(p.step_bits);
+  // At v0: the walk's test passes, and its next step stays inside (as the
+  // code decides) and moves it, by k0 units.
+  const z3::expr k0 = StepRule(p.units, p.value.m, up);
+  const z3::expr per_step = k0.extract(63, 0);
+  const CodeTerms code = Code(p.value_bits, p.step_bits, p.value_bits, &per_step, test);
+  const z3::expr domain =
+      up ? z3::ult(p.value_bits, k(std::bit_cast<std::uint64_t>(0x1p15))) : c.bool_val(true);
+  const z3::expr at_v0 = p.value.positive && p.step.positive && domain &&
+                         (up ? c.bool_val(true)
+                             : GoesOnTerm(proof::DoubleOf(p.value_bits), step, test)) &&
+                         code.inside && z3::uge(k0, Wide(c, 1));
+  // The invariant at a value of the binade.
+  const z3::expr low = z3::shl(z3::lshr(p.value_bits, k(kMantissaBits)), k(kMantissaBits));
+  const z3::expr top = low + k(kHiddenBit);
+  const auto invariant = [&](const z3::expr& bits) {
+    const Units units = UnitsOf(bits);
+    const z3::expr same_binade =
+        units.biased == p.value.biased && bits.extract(63, 63) == Bits(c, 0, 1);
+    const z3::expr room = up ? top - bits : bits - low;
+    const z3::expr settled = need_settled ? Settled(p.units, units) : c.bool_val(true);
+    return same_binade && settled && z3::uge(room, code.least);
+  };
+  const z3::expr settled_v0 = need_settled ? Settled(p.units, p.value) : c.bool_val(true);
+  // One compiled step from v.
+  const z3::expr v = proof::DoubleOf(v_bits);
+  const z3::expr next_bits = (up ? proof::Add(v, step) : proof::Sub(v, step)).mk_to_ieee_bv();
+  const z3::expr moved = up ? v_bits + per_step : v_bits - per_step;
+  // The walk's test at v: below 1 for the sums where v0 is.
+  const z3::expr passes =
+      up ? z3::implies(proof::DoubleOf(p.value_bits) < c.fpa_val(1.0), v < c.fpa_val(1.0))
+         : GoesOnTerm(v, step, test);
+  const z3::expr next_room = up ? top - next_bits : next_bits - low;
+  return z3::implies(at_v0 && settled_v0 && invariant(v_bits),
+                     next_bits == moved && passes &&
+                         z3::implies(z3::uge(next_room, code.least), invariant(next_bits)));
+}
+
+struct InductiveCase {
+  const char* name;
+  While test;
+};
+
+void PrintTo(const InductiveCase& t, std::ostream* out) { *out << t.name; }
+
+class InductiveStepTest : public ::testing::TestWithParam<InductiveCase> {};
+
+TEST_P(InductiveStepTest, OneStepKeepsTheInvariant) {
+  z3::context c;
+  const Pair p = MakePair(c);
+  const z3::expr v_bits = c.bv_const("v_bits", 64);
+  EXPECT_TRUE(proof::Proved(InductiveStepClaim(p, v_bits, GetParam().test),
+                            {p.value_bits, p.step_bits, v_bits}, kInductiveTimeLimit));
+}
+
+INSTANTIATE_TEST_SUITE_P(Walks, InductiveStepTest,
+                         ::testing::Values(InductiveCase{"Module", While::kAbove},
+                                           InductiveCase{"Divide", While::kAtLeast},
+                                           InductiveCase{"Sums", While::kBelowOne}),
+                         case_names::ByName());
+
+// Without `settled` the invariant is not kept: at a tie, a value of odd m
+// moves by another number of units than v0 did.
+TEST(BrokenWalkModelTest, TheInductiveStepWithoutSettledIsRefuted) {
+  z3::context c;
+  const Pair p = MakePair(c);
+  const z3::expr v_bits = c.bv_const("v_bits", 64);
+  EXPECT_TRUE(proof::Refuted(InductiveStepClaim(p, v_bits, While::kAtLeast, false),
+                             {p.value_bits, p.step_bits, v_bits}, kInductiveTimeLimit));
+}
+
+// ---------------------------------------------------------------------------
 // The models against the compiled code
 
 // Pairs of a value and a step that stays in the value's binade, in every
-// binade (the subnormals and the highest among them), with steps of a whole
-// number of units, of a half (a tie), just off a half and of any fraction.
+// binade (the subnormals and the highest among them; for the sums, every
+// binade below 2^15), with steps of a whole number of units, of a half (a
+// tie), just off a half and of any fraction; and, for one pair in four, the
+// same step from the values of the binade whose room is the least room, or
+// one unit less, with and without the walk's need of more than the step.
 struct Input {
   double value;
   double step;
 };
 
+// The exponent field of 2^15: the sums walk below it.
+constexpr int kSumsTopField = 1023 + 15;
+
+// The values of `value`'s binade with the least room for `step`, and one
+// unit less, in the walk's direction.
+void AddBoundary(double value, double step, bool up, std::vector<Input>& inputs) {
+  const Binade b = BinadeOf(value);
+  for (const bool more_than_step : {false, true}) {
+    const std::uint64_t least = LeastRoom(step, b, more_than_step);
+    for (const std::uint64_t room : {least, least - 1}) {
+      if (room == 0 || room >= kHiddenBit) {
+        continue;  // no value of the binade has that room
+      }
+      const double at = proof::DoubleFromBits(up ? b.top - room : b.low + room);
+      if (at > 0.0 && (!up || at < 0x1p15)) {
+        inputs.push_back({at, step});
+      }
+    }
+  }
+}
+
 std::vector<Input> Inputs(bool up) {
   std::mt19937_64 random(up ? 29 : 31);
   std::vector<Input> inputs;
-  std::uniform_int_distribution<int> scale(0, 2046);
+  std::uniform_int_distribution<int> scale(0, up ? kSumsTopField - 1 : 2046);
   std::uniform_int_distribution<int> width(0, 52);
-  while (inputs.size() < 120000) {
-    const int field = inputs.size() % 7 == 0 ? static_cast<int>(inputs.size() % 3) : scale(random);
+  std::size_t pairs = 0;
+  while (inputs.size() < 180000) {
+    const int field = pairs % 7 == 0 ? static_cast<int>(pairs % 3) : scale(random);
     const std::uint64_t value_bits =
         (static_cast<std::uint64_t>(field) << 52) | (random() & kMantissaField);
     const double value = proof::DoubleFromBits(value_bits);
-    if (value == 0.0 || (up && field >= 1023)) {
-      continue;  // the sums below 1 walk up
+    if (value == 0.0) {
+      continue;
     }
     const Binade b = BinadeOf(value);
     const std::uint64_t room = up ? b.top - value_bits : value_bits - b.low;
@@ -491,7 +648,7 @@ std::vector<Input> Inputs(bool up) {
     const std::uint64_t q = random() % std::min<std::uint64_t>(room, std::uint64_t{1} << q_width);
     const int bits = std::uniform_int_distribution<int>(0, 52 - std::min(q_width, 52))(random);
     std::uint64_t f = bits == 0 ? 0 : random() % (std::uint64_t{1} << bits);
-    switch (inputs.size() % 4) {
+    switch (pairs % 4) {
       case 0:
         f = bits == 0 ? 0 : std::uint64_t{1} << (bits - 1);  // a tie
         break;
@@ -507,26 +664,38 @@ std::vector<Input> Inputs(bool up) {
       continue;
     }
     inputs.push_back({value, step});
+    if (pairs % 4 == 3) {
+      AddBoundary(value, step, up, inputs);
+    }
+    ++pairs;
   }
   // Any two doubles, the step below the value.
   for (int i = 0; i < 20000; ++i) {
     const double a = std::fabs(proof::DoubleFromBits(random()));
     const double b = std::fabs(proof::DoubleFromBits(random()));
-    if (std::isfinite(a) && std::isfinite(b) && a > 0.0 && b > 0.0 && (!up || std::max(a, b) < 1.0)) {
+    if (std::isfinite(a) && std::isfinite(b) && a > 0.0 && b > 0.0 &&
+        (!up || std::max(a, b) < 0x1p15)) {
       inputs.push_back({std::max(a, b), std::min(a, b)});
     }
   }
   return inputs;
 }
 
-// Lemma A's rule against the compiled subtraction and addition.
+// How many inputs a model check compares, in all and at the boundary.
+constexpr std::size_t kCompared = 100000;
+constexpr std::size_t kAtTheBoundary = 5000;
+
+// Lemma A's rule against the compiled subtraction and addition, at the
+// least room among others.
 class OneStepModelTest : public ::testing::TestWithParam<Direction> {};
 
 TEST_P(OneStepModelTest, IsTheCompiledStep) {
   const bool up = GetParam().up;
   const std::vector<Input> inputs = Inputs(up);
+  std::atomic<std::size_t> at_least{0};
   const std::size_t compared =
-      proof::InParallel(inputs.size(), [&inputs, up](std::size_t begin, std::size_t end) {
+      proof::InParallel(inputs.size(), [&inputs, up, &at_least](std::size_t begin,
+                                                                std::size_t end) {
         z3::context c;
         const Pair p = MakePair(c);
         const z3::expr needed = up ? p.units.floor + Wide(c, 1) : p.units.ceil;
@@ -546,10 +715,17 @@ TEST_P(OneStepModelTest, IsTheCompiledStep) {
           EXPECT_EQ(at.Value(expected), proof::BitsOf(next))
               << case_names::Double(input.value) << " and " << case_names::Double(input.step);
           ++count;
+          // Lemma A's bound is the least room of a step down of Divide, and
+          // of every step up.
+          const Binade b = BinadeOf(input.value);
+          if (Room(input.value, b, up) == LeastRoom(input.step, b, up)) {
+            ++at_least;
+          }
         }
         return count;
       });
-  EXPECT_GE(compared, 100000U);
+  EXPECT_GE(compared, kCompared);
+  EXPECT_GE(at_least.load(), kAtTheBoundary);
 }
 
 INSTANTIATE_TEST_SUITE_P(Walks, OneStepModelTest,
@@ -571,8 +747,9 @@ TEST_P(BookkeepingModelTest, IsTheCompiledStepsInside) {
   const While test = GetParam().test;
   const bool up = Up(test);
   const std::vector<Input> inputs = Inputs(up);
-  const std::size_t compared = proof::InParallel(inputs.size(), [&inputs, test, up](
-                                                                    std::size_t begin,
+  std::atomic<std::size_t> at_least{0};
+  std::atomic<std::size_t> one_below{0};
+  const std::size_t compared = proof::InParallel(inputs.size(), [&](std::size_t begin,
                                                                     std::size_t end) {
     z3::context c;
     const z3::expr value_bits = c.bv_const("value_bits", 64);
@@ -583,16 +760,27 @@ TEST_P(BookkeepingModelTest, IsTheCompiledStepsInside) {
     std::size_t count = 0;
     for (std::size_t i = begin; i < end; ++i) {
       const Input& input = inputs[i];
-      if (!GoesOn(input.value, input.step, test)) {
+      // The sums: the walk below 1 and the search from 1 up to 2^15.
+      if (up ? !(input.value < 0x1p15) : !GoesOn(input.value, input.step, test)) {
         continue;
       }
       const double next = up ? input.value + input.step : input.value - input.step;
       at.Set({proof::BitsOf(input.value), proof::BitsOf(input.step), proof::BitsOf(next)});
       const Binade b = BinadeOf(input.value);
-      const bool inside =
-          Room(input.value, b, up) >= LeastRoom(input.step, b, MoreThanStep(test, b));
+      const std::uint64_t room = Room(input.value, b, up);
+      const std::uint64_t least = LeastRoom(input.step, b, MoreThanStep(test, b));
+      const bool inside = room >= least;
       EXPECT_EQ(at.Holds(code.inside), inside)
           << case_names::Double(input.value) << " and " << case_names::Double(input.step);
+      EXPECT_EQ(at.Value(code.room), room)
+          << case_names::Double(input.value) << " and " << case_names::Double(input.step);
+      EXPECT_EQ(at.Value(code.least), least)
+          << case_names::Double(input.value) << " and " << case_names::Double(input.step);
+      if (room == least) {
+        ++at_least;
+      } else if (room + 1 == least) {
+        ++one_below;
+      }
       if (!inside || next == input.value) {
         continue;
       }
@@ -605,7 +793,9 @@ TEST_P(BookkeepingModelTest, IsTheCompiledStepsInside) {
     }
     return count;
   });
-  EXPECT_GE(compared, 100000U);
+  EXPECT_GE(compared, kCompared);
+  EXPECT_GE(at_least.load(), kAtTheBoundary);
+  EXPECT_GE(one_below.load(), kAtTheBoundary);
 }
 
 INSTANTIATE_TEST_SUITE_P(Walks, BookkeepingModelTest,

@@ -10,23 +10,34 @@
 // be whole, since each adds a number of the same sign and rounding keeps the
 // order. Classify's three answers are proved to say exactly that.
 
-// Classify has internal linkage: the proof reads it, and the constants its
-// model is built from, from the source itself.
-#include "../../ptrdrill/PointersLibsFloat.cpp"
-
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+// Classify, and the constants its model is built from, come from the
+// library's internal header, as the library compiles them.
+#include "WholeSums.h"
 #include "case_names.h"
 #include "proof_support.h"
 
 namespace {
 
 using proof::Bits;
+using ptrdrill::internal::Classify;
+using ptrdrill::internal::kDroppedHalf;
+using ptrdrill::internal::kHiddenBit;
+using ptrdrill::internal::kLastInRange;
+using ptrdrill::internal::kLowKeptBits;
+using ptrdrill::internal::kMantissaBits;
+using ptrdrill::internal::kOne;
+using ptrdrill::internal::kSignBit;
+using ptrdrill::internal::kSmallestFloat;
+using ptrdrill::internal::kTop;
+using ptrdrill::internal::RunningSum;
 
 // Solver time limit of each query; the proofs take well under a second.
 constexpr unsigned kTimeLimit = 120;

@@ -4,30 +4,16 @@
 // in the whole window. (That the whole window is the defined whole test is
 // proved by the solver with Classify, in classify_proof.cpp.)
 //
-// The recursion rests on a reduction, argued here in whole numbers. Let
-// 0 < lo <= hi < m, 0 < k < m, and let the first multiple of k at least lo,
-// k * ceil(lo / k), lie above hi. Then lo = ql * k + rl with rl > 0, and
-// hi = ql * k + rh with rl <= rh < k: [lo, hi] lies between two multiples.
-//   - Soundness: let y >= 1 with t = (m * y) mod k in [k - rh, k - rl], and
-//     x = ceil((lo + m * y) / k), so k * x = lo + m * y + d with
-//     d = (-(rl + t)) mod k. As rl + t lies in [k - (rh - rl), k], d is at
-//     most rh - rl, so k * x lies in [lo + m * y, hi + m * y]: x wraps y
-//     times and (k * x) mod m lies in [lo, hi].
-//   - Completeness: let (k * x) mod m = v lie in [lo, hi], and y = the
-//     number of wraps, floor(k * x / m), so k * x = m * y + v. No multiple
-//     of k lies in [lo, hi], so y >= 1; k * x - v = m * y, so
-//     (m * y) mod k = (-v) mod k, which is k - (v mod k) with v mod k in
-//     [rl, rh]: in the range above. And k * x >= lo + m * y gives
-//     x >= ceil((lo + m * y) / k).
-// So the least y in that range gives the least x; as x grows with y, a limit
-// on x bounds y by (k * limit - lo) / m. The solver, which proves the whole
-// window in a fraction of a second, does not settle these nonlinear facts in
-// whole numbers in reasonable time; they are checked here instead for every
-// input with m up to 40 (and limits around each wrap), and on random inputs
-// with moduli up to 2^52, against a search that tries every x in turn.
-
-// The routines have internal linkage: the proof reads them from the source.
-#include "../../ptrdrill/PointersLibsFloat.cpp"
+// The recursion rests on a reduction in whole numbers, argued beside
+// FirstInWindow (ptrdrill/WholeSums.cpp): where no multiple of k lies in
+// [lo, hi], the least x comes from the least number of wraps y, itself the
+// least solution of the same problem with (m % k, k) in place of (k, m),
+// and a limit on x bounds y by (k * limit - lo) / m. The solver, which
+// proves the whole window in a fraction of a second, does not settle these
+// nonlinear facts in whole numbers in reasonable time; they are checked here
+// instead for every input with m up to 40 (and limits around each wrap), and
+// on random inputs with moduli up to 2^52, against a search that tries every
+// x in turn.
 
 #include <algorithm>
 #include <cmath>
@@ -36,9 +22,17 @@
 
 #include <gtest/gtest.h>
 
+// The routines come from the library's internal header.
+#include "WholeSums.h"
 #include "proof_support.h"
 
 namespace {
+
+using ptrdrill::internal::FirstInWindow;
+using ptrdrill::internal::FirstWholeStep;
+using ptrdrill::internal::kDroppedHalf;
+using ptrdrill::internal::kHiddenBit;
+using ptrdrill::internal::kNoStep;
 
 // (k * x) mod m without wrapping (a 128-bit product: the test targets have it).
 std::uint64_t ProductModulo(std::uint64_t k, std::uint64_t x, std::uint64_t m) {
