@@ -25,7 +25,8 @@
 // that the reduction is not the only thing standing between the search and
 // the loop.
 //
-// 5.6 * 10^8 windows and moduli, each at three to five limits.
+// 543,886,016 problems (k, m, lo, hi), 1.7 * 10^9 calls: about 27 s of
+// processor time, a quarter of a minute on 8 threads.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -39,6 +40,7 @@
 
 // The search comes from the library's internal header.
 #include "WholeSums.h"
+#include "case_names.h"
 
 namespace {
 
@@ -140,5 +142,50 @@ TEST(ProgressionSearchExhaustive, EveryModulusUpTo256IsTheLoop) {
   }
   std::printf("    %llu calls compared\n", static_cast<unsigned long long>(calls));
 }
+
+// The edge of the domain: lo + k = 2^64, where ceil(lo / k) is computed as
+// (lo + k - 1) / k without wrapping (one more and it wraps to 0). Where m is
+// above 2^63, k * x stays below 2^63 for every x up to the limit, so no
+// multiple wraps and a window from past 2^63 is never reached.
+struct EdgeCase {
+  const char* name;
+  std::uint64_t k, m, lo, hi, limit;
+};
+
+class ProgressionSearchEdge : public ::testing::TestWithParam<EdgeCase> {};
+
+// The least x from 0 to limit in the window by trying each, with 128-bit
+// products (the limits here are small).
+std::uint64_t ByTrying(const EdgeCase& c) {
+  __extension__ using Product = unsigned __int128;
+  for (std::uint64_t x = 0; x <= c.limit; ++x) {
+    const auto t = static_cast<std::uint64_t>(static_cast<Product>(c.k) * x % c.m);
+    if (t >= c.lo && t <= c.hi) {
+      return x;
+    }
+  }
+  return kNoStep;
+}
+
+TEST_P(ProgressionSearchEdge, IsTheLoop) {
+  const EdgeCase& c = GetParam();
+  ASSERT_EQ(c.lo, 0 - c.k);                  // lo + k = 2^64
+  ASSERT_LE(c.limit, LargestLimit(c.k));     // k * limit below 2^63
+  EXPECT_EQ(FirstInWindow(c.k, c.m, c.lo, c.hi, c.limit), ByTrying(c));
+}
+
+constexpr std::uint64_t kTop = ~std::uint64_t{0};  // 2^64 - 1
+constexpr std::uint64_t kHalf = kProductBound;    // 2^63
+
+INSTANTIATE_TEST_SUITE_P(
+    Domain, ProgressionSearchEdge,
+    ::testing::Values(EdgeCase{"LargestModulus", kTop - 2, kTop, 3, kTop - 3, 0},
+                      EdgeCase{"LargestK", kTop - 1, kTop, 2, kTop - 1, 0},
+                      EdgeCase{"HalfAndHalf", kHalf, kHalf + 1, kHalf, kHalf, 0},
+                      EdgeCase{"QuarterStepOnce", kHalf / 2, kTop, 3 * (kHalf / 2), kTop - 1, 1},
+                      EdgeCase{"SmallStepLongLimit", std::uint64_t{1} << 44, kTop - 4,
+                               0 - (std::uint64_t{1} << 44), kTop - 5,
+                               (kHalf - 1) >> 44}),
+    case_names::ByName());
 
 }  // namespace
