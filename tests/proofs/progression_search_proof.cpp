@@ -134,53 +134,79 @@ z3::expr InWindow(const Problem& p, const z3::expr& z) {
 }
 
 // `r` is the least x from 0 to the limit in the window, or `none` where no
-// such x is.
-z3::expr IsTheLeast(const Problem& p, const z3::expr& r, const z3::expr& none) {
-  z3::context& c = r.ctx();
-  const z3::expr z = c.bv_const("z", r.get_sort().bv_size());
-  return z3::ite(r == none, z3::forall(z, z3::implies(z3::ule(z, p.limit), !InWindow(p, z))),
+// such x is, as far as `z` tells: if `r` is `none`, z is not in the window
+// if it is at most the limit; otherwise `r` is at most the limit and in the
+// window, and z is not in it if it is below `r`. For every z, that is the
+// whole statement.
+z3::expr IsTheLeastAt(const Problem& p, const z3::expr& r, const z3::expr& none,
+                      const z3::expr& z) {
+  return z3::ite(r == none, z3::implies(z3::ule(z, p.limit), !InWindow(p, z)),
                  z3::ule(r, p.limit) && InWindow(p, r) &&
-                     z3::forall(z, z3::implies(z3::ult(z, r), !InWindow(p, z))));
+                     z3::implies(z3::ult(z, r), !InWindow(p, z)));
 }
+
+// How the lemma reads its assumption, that the next level answers the
+// least solution of its own problem.
+enum class Next {
+  // For every y of the next level's problem.
+  kForEvery,
+  // At one y only: the wraps floor(k * z / m) of the z the claim is about.
+  // That is the y the reduction's argument needs (an x in the window wraps
+  // floor(k * x / m) times, a y in the next level's window, so the least y
+  // is at most it); an assumption about fewer y is weaker, so the lemma
+  // that holds with it holds with the whole assumption too. No quantifier
+  // is left.
+  kAtTheWraps,
+};
 
 // The lemma of a level: for a problem in the domain, the next level's
 // problem (where it is called) is in the domain, and the level's answer is
 // the least solution if the next level's answer is the least solution of
 // its own. The next level's modulus is k, below m, so by induction on m the
 // routine answers every problem in the domain.
-z3::expr LevelLemma(z3::context& c, unsigned w, const Fault& fault,
+z3::expr LevelLemma(z3::context& c, unsigned w, Next next, const Fault& fault,
                     std::vector<z3::expr>& shown) {
   const LevelTerms level = Level(c, w, fault);
   const Problem& p = level.outer;
-  shown = {p.k, p.m, p.lo, p.hi, p.limit, level.y};
+  const z3::expr z = c.bv_const("z", w);
+  z3::expr assumed = IsTheLeastAt(level.inner, level.y, level.none, z3::udiv(p.k * z, p.m));
+  if (next == Next::kForEvery) {
+    const z3::expr y = c.bv_const("every_y", w);
+    assumed = z3::forall(y, IsTheLeastAt(level.inner, level.y, level.none, y));
+  }
+  shown = {p.k, p.m, p.lo, p.hi, p.limit, level.y, z};
   return z3::implies(
       InDomain(p, w, fault),
       z3::implies(level.calls, InDomain(level.inner, w, Fault{})) &&
-          z3::implies(z3::implies(level.calls, IsTheLeast(level.inner, level.y, level.none)),
-                      IsTheLeast(p, level.answer, level.none)));
+          z3::implies(z3::implies(level.calls, assumed),
+                      IsTheLeastAt(p, level.answer, level.none, z)));
 }
 
-struct WidthCase {
+struct LemmaCase {
   const char* name;
   unsigned width;
+  Next next;
   unsigned time_limit;  // seconds
 };
 
-class LevelProof : public ::testing::TestWithParam<WidthCase> {};
+class LevelProof : public ::testing::TestWithParam<LemmaCase> {};
 
 TEST_P(LevelProof, AnswersTheLeastGivenTheNextLevelDoes) {
   z3::context c;
   std::vector<z3::expr> shown;
-  const z3::expr lemma = LevelLemma(c, GetParam().width, Fault{}, shown);
-  EXPECT_TRUE(proof::Proved(lemma, shown, GetParam().time_limit));
+  const LemmaCase& lemma = GetParam();
+  EXPECT_TRUE(proof::Proved(LevelLemma(c, lemma.width, lemma.next, Fault{}, shown), shown,
+                            lemma.time_limit));
 }
 
-// 6 bits in seconds (the label `proof`), 8 bits in about a minute
-// (`proof-long`): tests/CMakeLists.txt runs them apart.
-INSTANTIATE_TEST_SUITE_P(Widths, LevelProof,
-                         ::testing::Values(WidthCase{"Width6", 6, 600},
-                                           WidthCase{"Width8", 8, 1800}),
-                         case_names::ByName());
+// 6 bits in seconds (the label `proof`); 8 bits in minutes (`proof-long`):
+// tests/CMakeLists.txt runs them apart.
+INSTANTIATE_TEST_SUITE_P(
+    Widths, LevelProof,
+    ::testing::Values(LemmaCase{"Width6ForEvery", 6, Next::kForEvery, 600},
+                      LemmaCase{"Width6AtTheWraps", 6, Next::kAtTheWraps, 600},
+                      LemmaCase{"Width8AtTheWraps", 8, Next::kAtTheWraps, 1800}),
+    case_names::ByName());
 
 struct BrokenCase {
   const char* name;
@@ -192,8 +218,9 @@ class BrokenLevel : public ::testing::TestWithParam<BrokenCase> {};
 TEST_P(BrokenLevel, IsRefuted) {
   z3::context c;
   std::vector<z3::expr> shown;
-  const z3::expr lemma = LevelLemma(c, 6, GetParam().fault, shown);
-  EXPECT_TRUE(proof::Refuted(lemma, shown, 600));
+  for (const Next next : {Next::kForEvery, Next::kAtTheWraps}) {
+    EXPECT_TRUE(proof::Refuted(LevelLemma(c, 6, next, GetParam().fault, shown), shown, 600));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -239,6 +266,11 @@ std::uint64_t Embedded(std::uint64_t answer, unsigned w) {
   return answer == kNoStep ? (std::uint64_t{1} << w) - 1 : answer;
 }
 
+struct WidthCase {
+  const char* name;
+  unsigned width;
+};
+
 class LevelModel : public ::testing::TestWithParam<WidthCase> {};
 
 TEST_P(LevelModel, IsTheCompiledRoutine) {
@@ -275,7 +307,7 @@ TEST_P(LevelModel, IsTheCompiledRoutine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, LevelModel,
-                         ::testing::Values(WidthCase{"Width6", 6, 0}, WidthCase{"Width8", 8, 0}),
+                         ::testing::Values(WidthCase{"Width6", 6}, WidthCase{"Width8", 8}),
                          case_names::ByName());
 
 // ---------------------------------------------------------------------------
