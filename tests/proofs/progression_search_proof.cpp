@@ -8,12 +8,36 @@
 // FirstInWindow (ptrdrill/WholeSums.cpp): where no multiple of k lies in
 // [lo, hi], the least x comes from the least number of wraps y, itself the
 // least solution of the same problem with (m % k, k) in place of (k, m),
-// and a limit on x bounds y by (k * limit - lo) / m. The solver, which
-// proves the whole window in a fraction of a second, does not settle these
-// nonlinear facts in whole numbers in reasonable time; they are checked here
-// instead for every input with m up to 40 (and limits around each wrap), and
-// on random inputs with moduli up to 2^52, against a search that tries every
-// x in turn.
+// and a limit on x bounds y by (k * limit - lo) / m. The solver proves one
+// level of it: with the next level's answer a free value, assumed to be the
+// least solution of the next level's problem, the next level's problem lies
+// in the domain and the level's answer is the least solution of its own.
+// The next level's modulus is k, below m, so by induction on m the routine
+// answers every problem of the domain. The model is the level at w bits
+// (w-bit arithmetic for the routine's 64, 2^(w-1) for the bound 2^63 on
+// k * limit, all ones for kNoStep), checked against the compiled routine at
+// 64 bits on inputs of w bits; broken levels, and a domain one wider (where
+// ceil(lo / k) wraps), are refuted.
+//
+// The solver settles it at small widths only. Processor time (the wall
+// time was three times as long, on a machine loaded to three processes a
+// core):
+//   - bit-vectors, the assumption read at the one y that the reduction's
+//     argument needs (no quantifier; Next::kAtTheWraps): 6 bits in 2.6 s,
+//     8 bits in 74 s (the qfbv and bit-blasting tactics took longer), 10
+//     bits not settled in 1500 s of wall time;
+//   - bit-vectors, the assumption for every y (a quantifier;
+//     Next::kForEvery), products in w bits: 6 bits in 5.8 s, 8 bits in
+//     760 s of wall time; products in 2w bits: 6 bits in 32 s, 8 bits not
+//     settled in 900 s of wall time;
+//   - whole numbers (every width at once), with the quantifier or without:
+//     the solver gives up, its nonlinear arithmetic incomplete, within two
+//     minutes, or finds nothing in 900 s.
+// 6 bits runs with the other proofs, 8 bits under proof-long. The routine
+// is checked against its defined loop for every modulus up to 2^8 in
+// tests/ptrdrill/progression_search_exhaustive_test.cpp; here for every
+// input with m up to 40 (limits around each wrap), on random inputs with
+// moduli up to 4000, and on large moduli up to 2^52.
 
 #include <algorithm>
 #include <cmath>
