@@ -41,6 +41,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -183,13 +184,18 @@ enum class Next {
   kAtTheWraps,
 };
 
-// The lemma of a level: for a problem in the domain, the next level's
-// problem (where it is called) is in the domain, and the level's answer is
-// the least solution if the next level's answer is the least solution of
-// its own. The next level's modulus is k, below m, so by induction on m the
-// routine answers every problem in the domain.
-z3::expr LevelLemma(z3::context& c, unsigned w, Next next, const Fault& fault,
-                    std::vector<z3::expr>& shown) {
+// The lemma of a level, in four parts: for a problem in the domain,
+//   - the next level's problem, where it is called, is in the domain;
+// and if the next level's answer is the least solution of its problem,
+//   - an answer other than kNoStep is at most the limit and in the window,
+//   - no x below it is in the window,
+//   - and where the answer is kNoStep, no x up to the limit is.
+// The next level's modulus is k, below m, so by induction on m the routine
+// answers every problem of the domain. The parts are proved one at a time:
+// together they take the solver less than half as long as their
+// conjunction.
+std::vector<z3::expr> LevelLemma(z3::context& c, unsigned w, Next next, const Fault& fault,
+                                 std::vector<z3::expr>& shown) {
   const LevelTerms level = Level(c, w, fault);
   const Problem& p = level.outer;
   const z3::expr z = c.bv_const("z", w);
@@ -199,18 +205,31 @@ z3::expr LevelLemma(z3::context& c, unsigned w, Next next, const Fault& fault,
     assumed = z3::forall(y, IsTheLeastAt(level.inner, level.y, level.none, y));
   }
   shown = {p.k, p.m, p.lo, p.hi, p.limit, level.y, z};
-  return z3::implies(
-      InDomain(p, w, fault),
-      z3::implies(level.calls, InDomain(level.inner, w, Fault{})) &&
-          z3::implies(z3::implies(level.calls, assumed),
-                      IsTheLeastAt(p, level.answer, level.none, z)));
+  const z3::expr in_domain = InDomain(p, w, fault);
+  const z3::expr given = in_domain && z3::implies(level.calls, assumed);
+  const z3::expr& answer = level.answer;
+  return {
+      z3::implies(in_domain && level.calls, InDomain(level.inner, w, Fault{})),
+      z3::implies(given && answer != level.none,
+                  z3::ule(answer, p.limit) && InWindow(p, answer)),
+      z3::implies(given && answer != level.none && z3::ult(z, answer), !InWindow(p, z)),
+      z3::implies(given && answer == level.none && z3::ule(z, p.limit), !InWindow(p, z)),
+  };
+}
+
+z3::expr AllOf(const std::vector<z3::expr>& parts) {
+  z3::expr all = parts.front();
+  for (std::size_t i = 1; i < parts.size(); ++i) {
+    all = all && parts[i];
+  }
+  return all;
 }
 
 struct LemmaCase {
   const char* name;
   unsigned width;
   Next next;
-  unsigned time_limit;  // seconds
+  unsigned time_limit;  // seconds, for each part
 };
 
 class LevelProof : public ::testing::TestWithParam<LemmaCase> {};
@@ -219,11 +238,13 @@ TEST_P(LevelProof, AnswersTheLeastGivenTheNextLevelDoes) {
   z3::context c;
   std::vector<z3::expr> shown;
   const LemmaCase& lemma = GetParam();
-  EXPECT_TRUE(proof::Proved(LevelLemma(c, lemma.width, lemma.next, Fault{}, shown), shown,
-                            lemma.time_limit));
+  const std::vector<z3::expr> parts = LevelLemma(c, lemma.width, lemma.next, Fault{}, shown);
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    EXPECT_TRUE(proof::Proved(parts[i], shown, lemma.time_limit)) << "part " << i;
+  }
 }
 
-// 6 bits in seconds (the label `proof`); 8 bits in minutes (`proof-long`):
+// 6 bits in seconds (the label `proof`); 8 bits in a minute (`proof-long`):
 // tests/CMakeLists.txt runs them apart.
 INSTANTIATE_TEST_SUITE_P(
     Widths, LevelProof,
@@ -243,7 +264,8 @@ TEST_P(BrokenLevel, IsRefuted) {
   z3::context c;
   std::vector<z3::expr> shown;
   for (const Next next : {Next::kForEvery, Next::kAtTheWraps}) {
-    EXPECT_TRUE(proof::Refuted(LevelLemma(c, 6, next, GetParam().fault, shown), shown, 600));
+    EXPECT_TRUE(
+        proof::Refuted(AllOf(LevelLemma(c, 6, next, GetParam().fault, shown)), shown, 600));
   }
 }
 
