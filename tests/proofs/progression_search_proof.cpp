@@ -19,20 +19,23 @@
 // 64 bits on inputs of w bits; broken levels, and a domain one wider (where
 // ceil(lo / k) wraps), are refuted.
 //
-// The solver settles it at small widths only. Processor time (the wall
-// time was three times as long, on a machine loaded to three processes a
-// core):
+// The solver settles it at small widths only. Processor time of the four
+// parts together (on a machine loaded to two or three processes a core,
+// the wall time was up to three times as long):
 //   - bit-vectors, the assumption read at the one y that the reduction's
-//     argument needs (no quantifier; Next::kAtTheWraps): 6 bits in 2.6 s,
-//     8 bits in 74 s (the qfbv and bit-blasting tactics took longer), 10
-//     bits not settled in 1500 s of wall time;
+//     argument needs (no quantifier; Next::kAtTheWraps): 6 bits in 1 s,
+//     8 bits in 43 s; at 10 bits two parts in 9 and 274 s, the other two
+//     not settled in 1200 s of wall time. As one conjunction: 6 bits in
+//     2.6 s, 8 bits in 74 s (with the qfbv tactic, or bit-blasting to SAT,
+//     300 and 450 s of wall time), 10 bits not settled in 1500 s of wall
+//     time;
 //   - bit-vectors, the assumption for every y (a quantifier;
-//     Next::kForEvery), products in w bits: 6 bits in 5.8 s, 8 bits in
-//     760 s of wall time; products in 2w bits: 6 bits in 32 s, 8 bits not
-//     settled in 900 s of wall time;
-//   - whole numbers (every width at once), with the quantifier or without:
-//     the solver gives up, its nonlinear arithmetic incomplete, within two
-//     minutes, or finds nothing in 900 s.
+//     Next::kForEvery), products in w bits: 6 bits in 4 s, 8 bits in 141 s
+//     (as one conjunction, 760 s of wall time); products in 2w bits, as one
+//     conjunction: 6 bits in 32 s, 8 bits not settled in 900 s of wall time;
+//   - whole numbers (every width at once): with the quantifier, the solver
+//     gives up within two minutes (its nonlinear arithmetic is incomplete);
+//     at the one y, it gives no answer in 900 s.
 // 6 bits runs with the other proofs, 8 bits under proof-long. The routine
 // is checked against its defined loop for every modulus up to 2^8 in
 // tests/ptrdrill/progression_search_exhaustive_test.cpp; here for every
@@ -244,13 +247,14 @@ TEST_P(LevelProof, AnswersTheLeastGivenTheNextLevelDoes) {
   }
 }
 
-// 6 bits in seconds (the label `proof`); 8 bits in a minute (`proof-long`):
+// 6 bits in seconds (the label `proof`); 8 bits in minutes (`proof-long`):
 // tests/CMakeLists.txt runs them apart.
 INSTANTIATE_TEST_SUITE_P(
     Widths, LevelProof,
     ::testing::Values(LemmaCase{"Width6ForEvery", 6, Next::kForEvery, 600},
                       LemmaCase{"Width6AtTheWraps", 6, Next::kAtTheWraps, 600},
-                      LemmaCase{"Width8AtTheWraps", 8, Next::kAtTheWraps, 1800}),
+                      LemmaCase{"Width8AtTheWraps", 8, Next::kAtTheWraps, 1800},
+                      LemmaCase{"Width8ForEvery", 8, Next::kForEvery, 1800}),
     case_names::ByName());
 
 struct BrokenCase {
