@@ -6,7 +6,7 @@
 //
 // The limits are far too many to try one by one, and they need not be: for
 // one (k, m, lo, hi), both the defined loop and the search answer as a step
-// in the limit, nothing below a threshold and one value from it on.
+// in the limit, kNoStep below a threshold and one value from it on.
 //   - The loop: let L be the least x with (k * x) mod m in [lo, hi]. The
 //     loop finds nothing for a limit below L and L for every limit from L
 //     on. As (k * (x + m)) mod m = (k * x) mod m, every residue that the
@@ -17,11 +17,12 @@
 //     next level's limit floor((k * limit - lo) / m), which grows with it
 //     (k * limit >= k * x > hi >= lo where that level is called). By
 //     induction on m (the next level's modulus is k, below m), the next
-//     level's answer is a step in its limit, so the set of limits at which
-//     the level answers is closed upward, and its answer there is one value.
+//     level's answer is a step in its limit, so the limits at which the
+//     level answers other than kNoStep are all those from some threshold
+//     on, and its answer there is one value.
 // Two such steps agree at every limit when they agree at L - 1 and at L, or,
 // where the loop finds nothing, at the largest limit: those limits are
-// checked, and for the moduli up to 2^6 every limit from 0 to m as well, so
+// checked, and for the moduli up to 2^6 every limit below m as well, so
 // that the reduction is not the only thing standing between the search and
 // the loop.
 //
@@ -48,7 +49,7 @@ using ptrdrill::internal::FirstInWindow;
 using ptrdrill::internal::kNoStep;
 
 constexpr std::uint64_t kLargestModulus = 256;        // 2^8
-constexpr std::uint64_t kEveryLimitUpTo = 64;         // 2^6: every limit 0 to m
+constexpr std::uint64_t kEveryLimitUpTo = 64;         // 2^6: every limit below m
 constexpr std::uint64_t kProductBound = std::uint64_t{1} << 63;  // k * limit below it
 
 // The largest limit the search admits for this k.
