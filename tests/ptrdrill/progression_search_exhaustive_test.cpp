@@ -26,8 +26,8 @@
 // that the reduction is not the only thing standing between the search and
 // the loop.
 //
-// 543,886,016 problems (k, m, lo, hi), 1.7 * 10^9 calls: about 27 s of
-// processor time, a quarter of a minute on 8 threads.
+// 543,886,016 problems (k, m, lo, hi), 1.7 * 10^9 calls: about 30 s of
+// processor time, from 6 to 20 s on 8 threads as the machine is loaded.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
