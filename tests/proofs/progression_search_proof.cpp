@@ -24,15 +24,16 @@
 // the wall time was up to three times as long):
 //   - bit-vectors, the assumption read at the one y that the reduction's
 //     argument needs (no quantifier; Next::kAtTheWraps): 6 bits in 1 s,
-//     8 bits in 43 s; at 10 bits two parts in 9 and 274 s, the other two
-//     not settled in 1200 s of wall time. As one conjunction: 6 bits in
-//     2.6 s, 8 bits in 74 s (with the qfbv tactic, or bit-blasting to SAT,
-//     300 and 450 s of wall time), 10 bits not settled in 1500 s of wall
-//     time;
+//     8 bits in 40 s, 10 bits in 34 minutes (the parts in 9, 614, 274 and
+//     1166 s, by a program of the same lemma; too long for a test run, so
+//     no case here). As one conjunction: 6 bits in 2.6 s, 8 bits in 74 s
+//     (with the qfbv tactic, or bit-blasting to SAT, 300 and 450 s of wall
+//     time), 10 bits not settled in 1500 s of wall time;
 //   - bit-vectors, the assumption for every y (a quantifier;
-//     Next::kForEvery), products in w bits: 6 bits in 4 s, 8 bits in 141 s
-//     (as one conjunction, 760 s of wall time); products in 2w bits, as one
-//     conjunction: 6 bits in 32 s, 8 bits not settled in 900 s of wall time;
+//     Next::kForEvery), products in w bits: 6 bits in 4 s, 8 bits in 140 to
+//     190 s (as one conjunction, 760 s of wall time); products in 2w bits,
+//     as one conjunction: 6 bits in 32 s, 8 bits not settled in 900 s of
+//     wall time;
 //   - whole numbers (every width at once): with the quantifier, the solver
 //     gives up within two minutes (its nonlinear arithmetic is incomplete);
 //     at the one y, it gives no answer in 900 s.
