@@ -34,9 +34,13 @@ namespace ptrdrill::internal {
 // in Euclid's algorithm: O(log m) levels. As x grows with y, a solution with
 // x at most `limit` has y at most (k * limit - lo) / m, which bounds the
 // level below, and whose product with m % k is below k * limit: no product
-// wraps at any level. (The solver does not settle this reduction in whole
-// numbers; progression_search_proof checks it exhaustively for small
-// moduli.)
+// wraps at any level. Nor does a sum: lo + k - 1 by the domain (lo + k at
+// most 2^64), and where a level goes on, limit >= x >= 1 puts k below 2^63,
+// so lo + m * y + k - 1 is below k * limit + 2^63, and the next level's
+// lo + k is below 2 * k. (progression_search_proof proves one level of this
+// reduction with the solver at 6 and 8 bits, given that the next level
+// answers the least; progression_search_exhaustive_test checks the routine
+// against its loop for every modulus up to 2^8.)
 // Register S18: the progression search
 std::uint64_t FirstInWindow(std::uint64_t k, std::uint64_t m, std::uint64_t lo,
                             std::uint64_t hi, std::uint64_t limit) {

@@ -131,7 +131,10 @@ inline constexpr double kLastInRange = 32767.0 + 0x1p-10;
 inline constexpr std::uint64_t kNoStep = ~std::uint64_t{0};
 
 // The least x from 0 to `limit` with lo <= (k * x) mod m <= hi, or kNoStep;
-// 0 <= k < m, 0 <= lo <= hi < m, and k * limit below 2^63.
+// 0 <= k < m, 0 <= lo <= hi < m, k * limit below 2^63, and lo + k at most
+// 2^64, which every m up to 2^63 gives (the search calls it with m at most
+// 2^52). Past that, ceil(lo / k) wraps: FirstInWindow(2^64 - 2, 2^64 - 1, 3,
+// 2^64 - 4, 0) is 0, not kNoStep.
 std::uint64_t FirstInWindow(std::uint64_t k, std::uint64_t m, std::uint64_t lo,
                             std::uint64_t hi, std::uint64_t limit);
 
