@@ -75,9 +75,12 @@ fail() {
   echo "FAIL (in the clean root): $*" >&2
   exit 1
 }
+phase_start=$SECONDS
 pass() {
-  echo "ok (in the clean root): $*"
+  echo "ok (in the clean root): $* ($((SECONDS - phase_start)) s)"
+  phase_start=$SECONDS
 }
+echo "ok: the root is made, $(($(date +%s) - $(cat /check/started))) s after the start of mmdebstrap"
 wordsift_input=$'the cat and the hat\nthe hat\n'
 wordsift_report=$'Enter source string: Enter replace string: Origin String: the cat and the hat\nSub string: the hat\nNew string:  cat and  \nNumber of changes: 3\n'
 ptrdrill_report=$'Lenght: gjsklgjklj\n'
@@ -176,6 +179,7 @@ chmod +x "$work/in-root/check.sh"
 # unmounts them after.
 echo "making a minimal $suite root (mmdebstrap)..."
 mkdir "$work/root"
+date +%s >"$work/in-root/started"
 if ! mmdebstrap --variant=minbase --mode=root --format=directory \
     --include=g++,make,cmake,ninja-build,pkg-config \
     --customize-hook="cp -a '$work/in-root' \"\$1/check\"" \
