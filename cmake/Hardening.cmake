@@ -2,9 +2,10 @@
 # flags (CFLAGS, CXXFLAGS, LDFLAGS, CMAKE_<LANG>_FLAGS), never against them:
 #   - a canary in every function with an array or an address-taken local
 #     (-fstack-protector-strong), a probe of every page that a large stack
-#     frame spans (-fstack-clash-protection) and, on x86, indirect branches
-#     checked against their targets and returns against a shadow stack
-#     (-fcf-protection), each where the compiler has it;
+#     frame spans (-fstack-clash-protection) and, on x86, code made and
+#     marked for the processor's checks of indirect branches and returns
+#     (-fcf-protection), each where the compiler has it and the caller's
+#     flags do not set it otherwise;
 #   - fortified C library calls (_FORTIFY_SOURCE=2) in optimised builds,
 #     which that needs, and not under the sanitizers, which check those calls
 #     their own way; only where neither the caller's flags nor the compiler

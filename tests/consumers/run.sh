@@ -301,7 +301,7 @@ pass "every exported name is declared by an installed header or is namespaced"
 
 # --- 7. packages ---------------------------------------------------------------
 command -v lintian >/dev/null || fail "lintian is not installed (apt-get install lintian)"
-cpack --config "$build/CPackConfig.cmake" -B "$work/packages" -G "DEB;TGZ" \
+env -u SOURCE_DATE_EPOCH cpack --config "$build/CPackConfig.cmake" -B "$work/packages" -G "DEB;TGZ" \
   >"$work/log" 2>&1 || { cat "$work/log"; fail "cpack fails"; }
 architecture=$(dpkg --print-architecture)
 debs=()
