@@ -375,7 +375,9 @@ void BM_WorstCase_RemainderBySubtraction(benchmark::State& state) {
   });
 }
 
-// 1,365,321 and 1,108,369 Newton steps.
+// 1,365,321 and 1,108,369 Newton steps; and a walk that bounces near a root
+// whose power overflows, 4,391,467 steps of which 93,109 form a power of
+// 5,998 multiplications, before its cycle of four.
 void BM_WorstCase_NthRoot(benchmark::State& state, double x, int n,
                           const char* what) {
   TimeWorstCase(state, what, [x, n] { return NthRoot(Opaque(x), Opaque(n)); });
@@ -391,6 +393,11 @@ BENCHMARK_CAPTURE(BM_WorstCase_NthRoot, 1e300_2000, 1e300, 2000,
 BENCHMARK_CAPTURE(BM_WorstCase_NthRoot, 1e100_5000, 1e100, 5000,
                   "NthRoot(1e100, 5000)")
     ->Unit(benchmark::kMillisecond);
+// A second a call: one timed call a repetition, besides the ratio's rounds.
+BENCHMARK_CAPTURE(BM_WorstCase_NthRoot, bounce_0x1.fp1023_6000, 0x1.fp+1023,
+                  6000, "NthRoot(0x1.fp+1023, 6000)")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 

@@ -3,8 +3,8 @@
 // the plain meaning of its result and, where the code walks another way than
 // the routine's defined loop, against that loop; that search and count
 // leave every byte of the buffer as it was; and that removals write nothing
-// past the text, the removal of every occurrence leaving characters of the
-// old text between its new terminator and the old one.
+// past the text and leave the whole buffer, every byte up to the old
+// terminator and past it, as the defined loops leave it.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -73,20 +73,19 @@ void CheckRemovals(const TextBuffer& a, const TextBuffer& b) {
   const std::size_t left = std::strlen(all.bytes);
   Require(length - left <= OverlappingCount(a.bytes, b.bytes) * pattern_length,
           "RemoveAllStringBFromStringA removes at most the counted occurrences");
-  Require(all.bytes[length] == '\0',
-          "RemoveAllStringBFromStringA leaves the old terminator");
-  for (std::size_t i = left + 1; i < length; ++i) {
-    Require(all.bytes[i] != '\0' &&
-                std::memchr(a.bytes, all.bytes[i], length) != nullptr,
-            "RemoveAllStringBFromStringA leaves characters of the old text "
-            "up to the old terminator");
+  if (pattern_length == 0) {  // counted 0; an empty pattern has no defined loop
+    Require(std::memcmp(all.bytes, a.bytes, sizeof a.bytes) == 0,
+            "RemoveAllStringBFromStringA leaves the buffer for an empty pattern");
+    return;
   }
-  if (pattern_length > 0) {  // an empty pattern has no defined loop
-    TextBuffer loop = a;
-    string_loops::RemoveAllLoop(loop.bytes, b.bytes);
-    Require(std::memcmp(all.bytes, loop.bytes, left + 1) == 0,
-            "RemoveAllStringBFromStringA gives its defined loop's text");
-  }
+  TextBuffer loop_once = a;
+  string_loops::RemoveLoop(loop_once.bytes, b.bytes);
+  Require(std::memcmp(once.bytes, loop_once.bytes, sizeof once.bytes) == 0,
+          "RemoveStringBFromStringA leaves its defined loop's whole buffer");
+  TextBuffer loop = a;
+  string_loops::RemoveAllLoop(loop.bytes, b.bytes);
+  Require(std::memcmp(all.bytes, loop.bytes, sizeof all.bytes) == 0,
+          "RemoveAllStringBFromStringA leaves its defined loop's whole buffer");
 }
 
 void CheckPrimitives(const TextBuffer& a, const TextBuffer& b, char c) {

@@ -287,35 +287,90 @@ short unsigned int EndsWithPattern(const char* end, const char* start_string_b,
   return 1;
 }
 
+// Copies `count` characters from `from` to `to`, forward one at a time, so
+// `to` may lie below `from` in the same buffer.
+void MoveDown(char* to, const char* from, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    to[i] = from[i];
+  }
+}
+
 }  // namespace
 
-// The `loop_lenght` removals of the leftmost occurrence, each searching
-// from the start, are made in one left-to-right pass: it copies the text
-// over itself and, while removals remain, drops the last len(B) characters
-// written whenever they are the pattern. Those are the same removals in the
-// same order. While removals remain, what has been written holds no
-// occurrence: it starts empty, a new occurrence in it can only end on the
-// character just copied, and a drop leaves a prefix of a string that held
-// none. So when the character just copied completes the pattern, no
-// occurrence of the current text (what is written, then the unread rest)
-// ends before this one, and as all have the same length, no other starts
-// before it: it is the leftmost, the one a search from the start finds,
-// whether it was in the text from the first or formed by joining. When the
-// removals run out, the rest is copied as it is, as the removals leave it.
-// When the text runs out first, what is written holds no occurrence, so the
-// removals still counted would find none (and RemoveStringBFromStringA does
-// nothing on a miss). The write position never passes the read position,
-// so the copy is safe in place; each character costs at most one
-// comparison of len(B) characters.
+// RemoveAllStringBFromStringA is `loop_lenght` calls of
+// RemoveStringBFromStringA, each deleting the leftmost occurrence in what
+// the ones before it left. They are made here in one left-to-right pass,
+// and the whole buffer is left as the calls leave it, past the new
+// terminator too.
+//
+// The removals. The pass copies the text over itself and, while removals
+// remain, drops the last len(B) characters written whenever they are the
+// pattern. Those are the same removals in the same order. While removals
+// remain, what has been written holds no occurrence: it starts empty, a new
+// occurrence in it can only end on the character just copied, and a drop
+// leaves a prefix of a string that held none. So when the character just
+// copied completes the pattern, no occurrence of the current text (what is
+// written, then the unread rest) ends before this one, and as all have the
+// same length, no other starts before it: it is the leftmost, the one a
+// search from the start finds, whether it was in the text from the first
+// or formed by joining. When the removals run out, the rest is copied as it
+// is, as the removals leave it. When the text runs out first, what is
+// written holds no occurrence, so the removals still counted find none and
+// do nothing.
+//
+// The bytes. Write m = len(B), n = len(A), and T_i for the text after the
+// i-th removal that finds an occurrence (T_0 = A, k such removals), of
+// length L_i = n - i*m. Removal i copies the rest of T_{i-1} over its
+// occurrence: it leaves T_i at [0, L_i), writes a NUL at L_i, and writes
+// nothing after L_i. After removal i - 1 the buffer holds T_{i-1} at [0, L_{i-1}), and
+// every later removal writes at or below L_i. So the calls leave
+//   [0, L_k)                the text left, T_k;
+//   L_i (i = 1..k)          a NUL;
+//   L_i + d (d = 1..m-1)    T_{i-1}[L_i + d], the last m - 1 characters of
+//                           the text that removal i was given;
+//   n and every byte after  as they were.
+// At the pass's i-th drop, T_{i-1} is what is written (ending in the
+// pattern) followed by the unread rest of A. When m - 1 or more characters
+// of A are unread, the last m - 1 of T_{i-1} are A's own last m - 1.
+//
+// So the pass runs in two phases. The first reads A up to position n - m,
+// the last read after which m - 1 characters are unread; it writes only at
+// or below its read position, so A's last m - 1 characters, at
+// [n - m + 1, n), are still in place after it. Each of its j drops needs
+// the block "NUL, then A's last m - 1 characters" at L_i: the blocks are
+// laid out from that tail (block 1 is where the tail already is), and the
+// tail is moved down after what the phase wrote, which makes T_j whole at
+// [0, L_j), ended by block j's NUL (or, with no drop, by A's terminator).
+// The buffer is then as the first j calls leave it. The second phase goes
+// on over the last m - 1 characters with the read and write positions
+// equal, and makes each drop as the call does, by CopyString of the rest
+// over the occurrence. (Run from the start, the second phase alone would be
+// the calls themselves, a copy of the whole rest per drop; the first phase
+// is what keeps the pass in O(n * m).) Cost: the first phase compares at
+// most m characters per character read; the layout writes n - L_j bytes;
+// the second phase makes at most m - 1 drops over fewer than m characters
+// each, and a drop needs n >= m, so the whole is O(n * m). No pointer
+// leaves [0, n], and nothing is read beyond A's terminator.
 void RemoveAllStringBFromStringA(char* start_stringA_index,
                                  const char* start_stringB_index) {
-  // An empty pattern counts 0, so nothing is dropped for it.
+  // An empty pattern counts 0.
   auto loop_lenght = static_cast<short unsigned int>(
       CountStringBInStringA(start_stringA_index, start_stringB_index));
+  if (loop_lenght == 0) {
+    return;  // no removal finds anything: no byte is written
+  }
+  // An occurrence means a pattern of at least one character and a text at
+  // least as long.
   const short unsigned int textB_lenght = StringLenght(start_stringB_index);
+  const std::size_t tail_lenght = static_cast<std::size_t>(textB_lenght) - 1;
+
+  // The first phase reads while m - 1 characters follow the read position.
+  // The text's first m characters are characters, so looking m - 1 ahead
+  // finds the terminator first at read n - m + 1. When it looks, the pass
+  // has written only below the read position: what it sees is A's own.
   char* ptr_write = start_stringA_index;
-  for (const char* ptr_read = start_stringA_index; *ptr_read != '\0';
-       ++ptr_read) {
+  char* ptr_read = start_stringA_index;
+  for (; ptr_read[tail_lenght] != '\0'; ++ptr_read) {
     *ptr_write = *ptr_read;
     ++ptr_write;
     // The length is tested first, so no pointer before the text is formed.
@@ -327,5 +382,31 @@ void RemoveAllStringBFromStringA(char* start_stringA_index,
       --loop_lenght;
     }
   }
-  *ptr_write = '\0';
+  // The phase's drops took j*m characters, so the text left, T_j, ends at
+  // L_j = ptr_write + m - 1 once A's last m - 1 characters follow what the
+  // phase wrote, and the blocks fill [L_j, n) exactly.
+  const char* const tail = ptr_read;  // A's last m - 1 characters
+  char* const text_end = ptr_read + tail_lenght;
+  char* const text_left_end = ptr_write + tail_lenght;
+  for (char* block = text_end; block != text_left_end;) {
+    block -= textB_lenght;
+    *block = '\0';
+    MoveDown(block + 1, tail, tail_lenght);
+  }
+  MoveDown(ptr_write, tail, tail_lenght);
+
+  // The second phase: T_j is whole, so one position reads and writes, and
+  // a drop is the call's own CopyString. The test is the first phase's.
+  char* ptr_char = ptr_write;
+  while (*ptr_char != '\0') {
+    ++ptr_char;
+    if (loop_lenght != 0 &&
+        static_cast<std::size_t>(ptr_char - start_stringA_index) >=
+            textB_lenght &&
+        EndsWithPattern(ptr_char, start_stringB_index, textB_lenght) != 0) {
+      ptr_char -= textB_lenght;
+      CopyString(ptr_char, ptr_char + textB_lenght);
+      --loop_lenght;
+    }
+  }
 }

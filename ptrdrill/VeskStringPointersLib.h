@@ -180,25 +180,16 @@ unsigned int CountStringBInStringA(char* start_string_a,
 void RemoveStringBFromStringA(char* start_string_a,
                               const char* start_string_b);
 
-// Counts the occurrences of B in A (in 16 bits) and leaves the text that
-// RemoveStringBFromStringA called that many times leaves: each removal
-// takes the leftmost occurrence in what the ones before it left, so an
-// occurrence formed by a removal is deleted while removals remain, and
-// surplus removals (for a pattern that overlaps itself) do nothing: "aaa"
-// without "aa" is "a". The bytes between the new terminator and the old
-// one are left unspecified: characters of the old text, none of them NUL,
-// in no promised order (not the tails that repeated calls of
-// RemoveStringBFromStringA would leave there). The old terminator and
-// every byte after it keep their values, and when nothing is removed the
-// buffer holds what it held.
+// Counts the occurrences of B in A (in 16 bits), then removes the leftmost
+// occurrence that many times as RemoveStringBFromStringA does; a removal
+// that finds none does nothing ("aaa" without "aa" is "a"). Each removal
+// leaves its terminator at the length it leaves, then the last len(B) - 1
+// characters of the text it was given, and later ones write only below: so
+// these blocks fill the bytes up to the old terminator, which stays as is.
 // Cost: O(len(A) * len(B)), whatever the number of removals.
-// Examples:
-//   char text[] = "aabbab";
-//   RemoveAllStringBFromStringA(text, "ab");  // text holds "ab"
-//   // Counted 2: the second removal takes the "ab" that the first joins,
-//   // so the one at the end stays.
-//   char spent[] = "aaabbbab";
-//   RemoveAllStringBFromStringA(spent, "ab");  // spent holds "abab"
+// Example:
+//   char text[] = "aabbab";  // counted 2; the second takes the joined "ab"
+//   RemoveAllStringBFromStringA(text, "ab");  // bytes "ab\0b\0b\0"
 void RemoveAllStringBFromStringA(char* start_stringA_index,
                                  const char* start_stringB_index);
 

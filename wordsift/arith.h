@@ -124,18 +124,21 @@ double IntegerPower(double x, int e);
 // Open cases:
 //   - x == 0.0 (either sign) gives 0.0, where the first step would divide 0
 //     by 0.
-//   - Near roots of 2^33 and more, where neighbouring doubles lie 0.000001
-//     or more apart, the estimate can come back to a value it had (mostly
-//     two neighbours in turn) with no step small enough to end the loop. The
-//     routine then returns the smallest value of that cycle.
+//   - A walk that comes back to an estimate it had goes round for ever with
+//     no step small enough to end it; the routine then returns the smallest
+//     value of that cycle. This happens near roots of 2^33 and more, where
+//     neighbouring doubles lie 0.000001 or more apart (mostly two neighbours
+//     in turn), and where the power overflows just above the root: x in the
+//     top binade with n from about 2,700 to 300,000, where the walk bounces
+//     between an estimate below the root and one whose power overflows.
 //   - The walk is cut after 2048 * n steps, more than a walk that ends takes
 //     or than the cycle test needs, unless a cycle is hundreds of times n
 //     long. A walk cut there gives the estimate it has.
 // Cost: up to about 724 * n steps for a walk that ends, as a step from far
 // above the root takes off about 1/n of the estimate; never more than the
-// cut and one turn of a cycle. A step is a division and an addition while
-// the estimate lies above about 2^(56 / n) times the root, where the power
-// cannot change it, and n - 2 multiplications more below.
+// cut and one turn of a cycle. A step near the root forms the power, n - 2
+// multiplications; a walk that bounces near an overflowing power forms some
+// 10 to 15 * n of them before its cycle: 10 to 15 * n^2 multiplications.
 // Examples:
 //   NthRoot(9.0, 2);   // 3.0
 //   NthRoot(27.0, 3);  // 3.0000000000000013

@@ -40,9 +40,9 @@
 //     x / power at t, which the check bounds by 2^(ilogb(t) -
 //     kQuarterSpacingBits) <= 2^(ilogb(g) - 54): the step is -g / n.
 
-// FarAboveTheRoot, PowerLeftOutFrom, NewtonStep and the margins have
-// internal linkage: the proof reads them from the source.
-#include "../../wordsift/arith.cpp"
+#include "newton.h"
+
+#include <wordsift/arith.h>
 
 #include <cfloat>
 #include <climits>
@@ -60,6 +60,13 @@
 
 namespace {
 
+using wordsift::internal::CheckedThreshold;
+using wordsift::internal::FarAboveTheRoot;
+using wordsift::internal::kFarAboveMargin;
+using wordsift::internal::kQuarterSpacingBits;
+using wordsift::internal::NearAboveTheRoot;
+using wordsift::internal::NewtonStep;
+using wordsift::internal::PowerLeftOutFrom;
 using newton_terms::AtLeastOne;
 using newton_terms::ExponentField;
 using newton_terms::FarAboveModel;
@@ -193,7 +200,7 @@ TEST(NewtonPowerSkipModel, FarAboveModelIsTheCompiledFarAboveTheRoot) {
   const z3::expr model = FarAboveModel(x_bits, n, kFarAboveMargin).mk_to_ieee_bv();
   proof::Evaluator at({x_bits, n});
   std::mt19937_64 random(56);
-  const std::vector<double> xs = PositiveDoubles(random, 40000);
+  const std::vector<double> xs = PositiveDoubles(random, 100000);
   for (const double x : xs) {
     const int degree = RandomDegree(random);
     at.Set({proof::BitsOf(x), static_cast<std::uint32_t>(degree)});
@@ -208,7 +215,7 @@ TEST(NewtonPowerSkipModel, FarAboveModelIsTheCompiledFarAboveTheRoot) {
 z3::expr StepModel(const z3::expr& x, const z3::expr& power, const z3::expr& degree,
                    const z3::expr& threshold, const z3::expr& g) {
   return z3::ite(g >= threshold, proof::Div(-g, degree),
-                 proof::Div(proof::Sub(proof::Div(x, power), g), degree));
+                 newton_terms::NewtonStepTerm(x, power, g, degree));
 }
 
 // Estimates around a threshold and anywhere.
@@ -246,7 +253,7 @@ TEST(NewtonPowerSkipModel, StepModelIsTheCompiledNewtonStep) {
   proof::Evaluator at({x_bits, power_bits, degree_bits, threshold_bits, g_bits});
   proof::Evaluator check_at({x_bits, power_bits, t_bits, far_bits});
   std::mt19937_64 random(2);
-  const std::vector<double> xs = PositiveDoubles(random, 60000);
+  const std::vector<double> xs = PositiveDoubles(random, 100000);
   int nearer_tried = 0;
   int check_held = 0;
   int check_failed = 0;
@@ -282,7 +289,8 @@ TEST(NewtonPowerSkipModel, StepModelIsTheCompiledNewtonStep) {
     const double power = IntegerPower(g, n - 1);
     at.Set({proof::BitsOf(x), proof::BitsOf(power), proof::BitsOf(degree),
             proof::BitsOf(threshold), proof::BitsOf(g)});
-    ASSERT_EQ(at.Value(model), proof::BitsOf(NewtonStep(x, n, degree, threshold, g)))
+    double power_left_out = threshold;
+    ASSERT_EQ(at.Value(model), proof::BitsOf(NewtonStep(x, n, degree, &power_left_out, g)))
         << case_names::Double(x) << ", " << n << ", g = " << case_names::Double(g);
   }
   EXPECT_GE(nearer_tried, 10000);
@@ -299,7 +307,7 @@ TEST(NewtonPowerSkipModel, ProductModelIsTheCompiledIntegerPower) {
   const z3::expr model = NextProduct(DoubleOf(r_bits), DoubleOf(g_bits)).product.mk_to_ieee_bv();
   proof::Evaluator at({r_bits, g_bits});
   std::mt19937_64 random(3);
-  for (int i = 0; i < 20000; ++i) {
+  for (int i = 0; i < 100000; ++i) {
     const double g = i % 2 == 0 ? 1.0 + static_cast<double>(random() >> 11) * 0x1p-53
                                 : std::ldexp(1.0 + static_cast<double>(random() >> 11) * 0x1p-53,
                                              static_cast<int>(random() % 64));
@@ -308,6 +316,36 @@ TEST(NewtonPowerSkipModel, ProductModelIsTheCompiledIntegerPower) {
     at.Set({proof::BitsOf(r), proof::BitsOf(g)});
     ASSERT_EQ(at.Value(model), proof::BitsOf(IntegerPower(g, k + 1)))
         << case_names::Double(g) << " to the power " << k + 1;
+  }
+}
+
+// The step of SquareRootStepClaim, which the solver proves -g / 2 from
+// FarAboveTheRoot's estimate up, is the compiled step of degree 2 wherever
+// it is formed: estimates near the root, where every rounding of it counts,
+// and anywhere.
+TEST(NewtonPowerSkipModel, SquareRootStepIsTheCompiledStepOfDegreeTwo) {
+  z3::context c;
+  const z3::expr x_bits = c.bv_const("x", 64);
+  const z3::expr g_bits = c.bv_const("g", 64);
+  const z3::expr step = newton_terms::SquareRootStep(x_bits, g_bits);
+  const z3::expr step_bits = step.mk_to_ieee_bv();
+  const z3::expr step_is_nan = step.mk_is_nan();
+  proof::Evaluator at({x_bits, g_bits});
+  std::mt19937_64 random(22);
+  const std::vector<double> xs = PositiveDoubles(random, 100000);
+  for (const double x : xs) {
+    const double root = std::sqrt(x);
+    const double g = random() % 2 == 0 ? EstimateNear(random, root) : EstimateNear(random, x);
+    // No power is left out: the step forms x / g.
+    double power_left_out = kInfinity;
+    const double compiled = NewtonStep(x, 2, 2.0, &power_left_out, g);
+    at.Set({proof::BitsOf(x), proof::BitsOf(g)});
+    if (std::isnan(compiled)) {
+      ASSERT_TRUE(at.Holds(step_is_nan)) << case_names::Double(x) << ", g = " << case_names::Double(g);
+    } else {
+      ASSERT_EQ(at.Value(step_bits), proof::BitsOf(compiled))
+          << case_names::Double(x) << ", g = " << case_names::Double(g);
+    }
   }
 }
 

@@ -18,8 +18,9 @@
 // the compiled routines on random and boundary inputs; a model with the
 // closed forms a / b and a % b is refuted.
 
-// Subtracts has internal linkage: the proof reads it from the source.
-#include "../../wordsift/arith.cpp"
+#include "subtraction.h"
+
+#include <wordsift/arith.h>
 
 #include <climits>
 #include <cstdint>
@@ -236,12 +237,12 @@ TEST(SubtractionClosedFormProof, ModelIsTheCompiledRoutines) {
   for (const auto& [dividend, divisor] : inputs) {
     at.Set({static_cast<std::uint32_t>(dividend), static_cast<std::uint32_t>(divisor)});
     SCOPED_TRACE(::testing::Message() << dividend << " by " << divisor);
-    ASSERT_EQ(at.Holds(f.subtracts), Subtracts(dividend, divisor));
+    ASSERT_EQ(at.Holds(f.subtracts), wordsift::internal::Subtracts(dividend, divisor));
     ASSERT_EQ(static_cast<std::uint32_t>(at.Value(quotient)),
               static_cast<std::uint32_t>(QuotientBySubtraction(&dividend, &divisor)));
     ASSERT_EQ(static_cast<std::uint32_t>(at.Value(remainder)),
               static_cast<std::uint32_t>(RemainderBySubtraction(&dividend, &divisor)));
-    if (Subtracts(dividend, divisor)) {
+    if (wordsift::internal::Subtracts(dividend, divisor)) {
       z3::expr_vector names(c);
       z3::expr_vector values(c);
       names.push_back(l.a0);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <random>
@@ -757,24 +758,25 @@ TEST(RemoveStringBFromStringATest, LeavesTheOldBytesAfterTheNewTerminator) {
   EXPECT_EQ(Bytes(text, sizeof text), "xcd\0d\0\0\0"s);
 }
 
-// Passes when the bytes of `after` between the new terminator (at
-// `new_length`) and the old one (at `old_length`) are characters of the old
-// text `old_text`, none of them NUL: what RemoveAllStringBFromStringA
-// promises there. A failure lists each index that breaks it.
-::testing::AssertionResult OldCharactersBetween(const char* after,
-                                                std::size_t new_length,
-                                                const std::string& old_text) {
-  std::string wrong;
-  for (std::size_t i = new_length + 1; i < old_text.size(); ++i) {
-    if (after[i] == '\0' || old_text.find(after[i]) == std::string::npos) {
-      wrong += " " + std::to_string(i);
+// Passes when `actual` holds the bytes of `expected`, all 100 of them. A
+// failure lists each index where they differ, with both bytes.
+::testing::AssertionResult SameBuffer(const Buffer& expected,
+                                      const Buffer& actual) {
+  std::string differ;
+  for (std::size_t i = 0; i < kBufferSize; ++i) {
+    if (actual[i] != expected[i]) {
+      differ += " ";
+      differ += std::to_string(i);
+      differ += ": ";
+      differ += Quoted(actual[i]);
+      differ += " for ";
+      differ += Quoted(expected[i]);
     }
   }
-  if (wrong.empty()) {
+  if (differ.empty()) {
     return ::testing::AssertionSuccess();
   }
-  return ::testing::AssertionFailure()
-         << "not a character of the old text at" << wrong;
+  return ::testing::AssertionFailure() << "bytes differ at" << differ;
 }
 
 class RemoveAllStringBFromStringATest
@@ -788,7 +790,6 @@ TEST_P(RemoveAllStringBFromStringATest, RemovesAsCounted) {
   const Buffer before = buffer;
   RemoveAllStringBFromStringA(buffer.data(), pattern.get());
   EXPECT_STREQ(buffer.data(), c.left.c_str());
-  EXPECT_TRUE(OldCharactersBetween(buffer.data(), c.left.size(), c.text));
   // The old terminator and everything after it are not touched.
   EXPECT_TRUE(BytesUntouchedFrom(before, buffer, c.text.size()));
 
@@ -796,12 +797,22 @@ TEST_P(RemoveAllStringBFromStringATest, RemovesAsCounted) {
   RemoveAllStringBFromStringA(exact.get(), pattern.get());
   EXPECT_STREQ(exact.get(), c.left.c_str());
 
-  // The defined loop gives the stated text too (it has no empty pattern).
-  if (!c.pattern.empty()) {
-    const auto loop = ExactCopy(c.text);
-    string_loops::RemoveAllLoop(loop.get(), pattern.get());
-    EXPECT_STREQ(loop.get(), c.left.c_str());
+  if (c.pattern.empty()) {
+    // Counted 0: not a byte is written. (The defined loop has no empty
+    // pattern: its window check would look before the text.)
+    EXPECT_EQ(buffer, before);
+    return;
   }
+  // Every byte of the buffer, up to the old terminator and past it, is the
+  // one that the defined loop leaves; in an exactly sized block too.
+  Buffer loop = MakeBuffer(c.text, c.pattern);
+  string_loops::RemoveAllLoop(loop.data(), pattern.get());
+  EXPECT_STREQ(loop.data(), c.left.c_str());
+  EXPECT_TRUE(SameBuffer(loop, buffer));
+  const auto exact_loop = ExactCopy(c.text);
+  string_loops::RemoveAllLoop(exact_loop.get(), pattern.get());
+  EXPECT_EQ(Bytes(exact.get(), c.text.size() + 1),
+            Bytes(exact_loop.get(), c.text.size() + 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -836,23 +847,78 @@ INSTANTIATE_TEST_SUITE_P(
         RemovalCase{"FullBufferOfA", std::string(99, 'a'), "a", ""}),
     ByName());
 
+// What each removal leaves after the text, stated byte for byte: its
+// terminator at the length it leaves, then the last len(B) - 1 characters
+// of the text it was given. Later removals write only below, so the blocks
+// stand side by side, the last removal's first, up to the old terminator.
+struct BlocksCase {
+  const char* name;
+  std::string text;
+  std::string pattern;
+  std::string bytes;  // the buffer from its start to the old terminator
+};
+
+void PrintTo(const BlocksCase& c, std::ostream* out) {
+  *out << Quoted(c.text) << " without " << Quoted(c.pattern) << " leaves "
+       << Quoted(c.bytes);
+}
+
+class RemoveAllBlocksTest : public ::testing::TestWithParam<BlocksCase> {};
+
+TEST_P(RemoveAllBlocksTest, LeavesEachRemovalsBlock) {
+  const BlocksCase& c = GetParam();
+  ASSERT_EQ(c.bytes.size(), c.text.size() + 1);
+  Buffer buffer = MakeBuffer(c.text, "#");
+  const Buffer before = buffer;
+  RemoveAllStringBFromStringA(buffer.data(), c.pattern.c_str());
+  EXPECT_EQ(Bytes(buffer.data(), c.bytes.size()), c.bytes);
+  EXPECT_TRUE(BytesUntouchedFrom(before, buffer, c.bytes.size()));
+
+  Buffer loop = before;
+  string_loops::RemoveAllLoop(loop.data(), c.pattern.c_str());
+  EXPECT_EQ(Bytes(loop.data(), c.bytes.size()), c.bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, RemoveAllBlocksTest,
+    ::testing::Values(
+        // Two removals of one character: two terminators by the old one.
+        BlocksCase{"OneCharacterTwice", "aa", "a", "\0\0\0"s},
+        // The one removal that finds something, then one that does nothing.
+        BlocksCase{"SurplusRemoval", "aaa", "aa", "a\0a\0"s},
+        // The second removal takes the "ab" that the first joins.
+        BlocksCase{"JoinedGoesFirst", "aabbab", "ab", "ab\0b\0b\0"s},
+        BlocksCase{"Demonstration", "abgjskababababablgjkljab", "ab",
+                   "gjsklgjklj\0b\0b\0b\0b\0b\0b\0b\0"s},
+        // The third removal is given "abab": its block holds "bab", the
+        // pattern's end, not the old text's last characters "abb".
+        BlocksCase{"BlockFromThePatternsEnd", "abaababababb", "abab",
+                   "\0bab\0abb\0abb\0"s},
+        BlocksCase{"LongerPattern", "xabcyabcz", "abc", "xyz\0cz\0cz\0"s},
+        BlocksCase{"NothingRemoved", "xyz", "ab", "xyz\0"s}),
+    ByName());
+
 TEST(RemoveAllStringBFromStringATest, RunsTheDemonstrationOnItsBuffers) {
   char stringA[100] = "abgjskababababablgjkljab";
   char stringB[100] = "ab";
   EXPECT_EQ(CountStringBInStringA(stringA, stringB), 7U);
   RemoveAllStringBFromStringA(stringA, stringB);
   EXPECT_STREQ(stringA, "gjsklgjklj");
+  // Bytes 10 to 23 hold the seven removals' blocks, the rest its NULs.
+  EXPECT_EQ(Bytes(stringA, sizeof stringA),
+            "gjsklgjklj\0b\0b\0b\0b\0b\0b\0b"s + std::string(76, '\0'));
   EXPECT_STREQ(stringB, "ab");
 }
 
 // Removal of every occurrence against its defined loop, on texts where
 // removals join the characters on their two sides into new occurrences,
 // where the count runs out before the text does, and where a
-// self-overlapping pattern leaves counted removals that find nothing. The
-// text up to its new terminator is the loop's, byte for byte; the bytes
-// from there to the old terminator are characters of the old text, and the
-// old terminator and what follows are not touched.
+// self-overlapping pattern (every third draw) leaves counted removals that
+// find nothing. Every byte of the buffer, up to the old terminator and
+// past it, is the one the loop leaves.
 TEST(RemovalSweepTest, RemoveAllMatchesTheDefinedLoop) {
+  const std::string self_overlapping[] = {"aa",  "aaa",  "aba",
+                                          "abab", "abaa", "aabaa"};
   RandomStrings strings(13);
   int count_ran_out = 0;  // a counted removal was left with the pattern
   int surplus = 0;        // counted removals that found nothing
@@ -861,7 +927,10 @@ TEST(RemovalSweepTest, RemoveAllMatchesTheDefinedLoop) {
     const std::string text_bytes =
         long_text ? strings.Next("abc", 99) : strings.Next("ab", 24);
     std::string pattern_bytes = strings.Next("ab", 4);
-    if (pattern_bytes.empty()) {
+    if (trial % 3 == 0) {
+      pattern_bytes = self_overlapping[static_cast<std::size_t>(trial / 3) %
+                                       std::size(self_overlapping)];
+    } else if (pattern_bytes.empty()) {
       pattern_bytes = "a";
     }
     SCOPED_TRACE(Quoted(text_bytes) + " without " + Quoted(pattern_bytes));
@@ -874,15 +943,13 @@ TEST(RemovalSweepTest, RemoveAllMatchesTheDefinedLoop) {
     const std::size_t left = std::strlen(loop.data());
 
     Buffer buffer = MakeBuffer(text_bytes, pattern_bytes);
-    const Buffer before = buffer;
     RemoveAllStringBFromStringA(buffer.data(), pattern.get());
-    ASSERT_EQ(Bytes(buffer.data(), left + 1), Bytes(loop.data(), left + 1));
-    ASSERT_TRUE(OldCharactersBetween(buffer.data(), left, text_bytes));
-    ASSERT_TRUE(BytesUntouchedFrom(before, buffer, text_bytes.size()));
+    ASSERT_TRUE(SameBuffer(loop, buffer));
 
     const auto exact = ExactCopy(text_bytes);
     RemoveAllStringBFromStringA(exact.get(), pattern.get());
-    ASSERT_EQ(Bytes(exact.get(), left + 1), Bytes(loop.data(), left + 1));
+    ASSERT_EQ(Bytes(exact.get(), text_bytes.size() + 1),
+              Bytes(loop.data(), text_bytes.size() + 1));
 
     const std::size_t removals =
         (text_bytes.size() - left) / pattern_bytes.size();

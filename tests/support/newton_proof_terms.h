@@ -76,17 +76,30 @@ inline z3::expr FarAboveModel(const z3::expr& x_bits, const z3::expr& n, int mar
   return PowerOfTwo(e);
 }
 
-// The Newton step of degree 2, whose power is g itself, from FarAboveTheRoot's
-// estimate up has the bits of -g / 2.
+// A Newton step as NthRoot forms it from a power: (x / power - g) / degree,
+// each operation rounded to nearest. newton_power_skip_proof checks it
+// against the compiled step.
+inline z3::expr NewtonStepTerm(const z3::expr& x, const z3::expr& power, const z3::expr& g,
+                               const z3::expr& degree) {
+  return proof::Div(proof::Sub(proof::Div(x, power), g), degree);
+}
+
+// The Newton step of degree 2, whose power is g itself.
+inline z3::expr SquareRootStep(const z3::expr& x_bits, const z3::expr& g_bits) {
+  const z3::expr g = proof::DoubleOf(g_bits);
+  return NewtonStepTerm(proof::DoubleOf(x_bits), g, g, x_bits.ctx().fpa_val(2.0));
+}
+
+// The Newton step of degree 2 from FarAboveTheRoot's estimate up has the
+// bits of -g / 2.
 inline z3::expr SquareRootStepClaim(const z3::expr& x_bits, const z3::expr& g_bits, int margin) {
   z3::context& c = x_bits.ctx();
   const z3::expr x = proof::DoubleOf(x_bits);
   const z3::expr g = proof::DoubleOf(g_bits);
-  const z3::expr two = c.fpa_val(2.0);
   const z3::expr premises = Finite(x) && x > c.fpa_val(0.0) && !g.mk_is_nan() &&
                             g >= FarAboveModel(x_bits, Int32(c, 2), margin);
-  const z3::expr step = proof::Div(proof::Sub(proof::Div(x, g), g), two);
-  return z3::implies(premises, step.mk_to_ieee_bv() == proof::Div(-g, two).mk_to_ieee_bv());
+  return z3::implies(premises, SquareRootStep(x_bits, g_bits).mk_to_ieee_bv() ==
+                                   proof::Div(-g, c.fpa_val(2.0)).mk_to_ieee_bv());
 }
 
 // g >= 1 (infinity included) and 0 <= q <= 2^(ilogb(g) - quarter): q - g

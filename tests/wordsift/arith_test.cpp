@@ -743,6 +743,17 @@ const RootCase kRootCases[] = {
     {"NearerFromAbove", 1e30, 3},
     {"NearerIsThePowerOfTwo", 1e20, 2},
     {"NearerOfDegree200", 1e300, 200},
+    // Its first step is exactly +0.000001, not strictly inside the
+    // tolerance: the walk goes on.
+    {"FirstStepOfExactlyTheTolerance", 0x1.f408844c0887fp+19, 1024055,
+     0x1.0000e37bd3033p+0},
+    // The power overflows just above the root: the walk bounces between an
+    // estimate below the root and one whose power overflows (which forms no
+    // power once one has overflowed), and after 93,109 steps that form a
+    // power (4,391,467 steps in all) it goes round a cycle of four. The
+    // smallest value of that cycle, as the defined loop gives it, run once
+    // to its first repeat.
+    {"BounceNearAnOverflowingPower", 0x1.fp+1023, 6000, 1.1254424969503174},
 };
 
 // The loop is run where its walk is short, below a degree of 1000 (from far
