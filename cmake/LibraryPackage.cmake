@@ -1,7 +1,10 @@
-# install_library_package(TARGET NAME DESCRIPTION)
+# install_library_package(TARGET NAME DESCRIPTION [LIBS library...])
 #
 # Installs the static library TARGET as the package NAME, the way outside
-# projects use it:
+# projects use it. LIBS are the system libraries that the archive calls
+# beyond the C library (m for libm): TARGET links them, its imported target
+# passes them on, and NAME.pc names them, as a program linked by the C
+# compiler driver, which adds no libm of its own, needs them.
 #   - the archive under the library directory, and the headers of its HEADERS
 #     file set under the include directory, at their place below the file
 #     set's base directory (so <NAME/header.h>);
@@ -17,8 +20,14 @@
 include(CMakePackageConfigHelpers)
 
 function(install_library_package target name description)
+  cmake_parse_arguments(PARSE_ARGV 3 arg "" "" "LIBS")
   set_target_properties(${target} PROPERTIES EXPORT_NAME ${name})
   get_target_property(archive_name ${target} OUTPUT_NAME)
+  target_link_libraries(${target} PRIVATE ${arg_LIBS})
+  set(pc_libs "")
+  foreach(library IN LISTS arg_LIBS)
+    string(APPEND pc_libs " -l${library}")
+  endforeach()
 
   set(config_dir ${CMAKE_INSTALL_LIBDIR}/cmake/${name})
   set(component ${name}_dev)

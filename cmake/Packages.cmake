@@ -105,8 +105,11 @@ set(CPACK_GENERATOR DEB TGZ)
 set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_SOURCE_IGNORE_FILES "/[.]git" "/build/")
-# Settings that differ between the generators.
+# Settings that differ between the generators, and the time stamp of every
+# file in the packages (cmake/CPackProjectConfig.cmake): SOURCE_DATE_EPOCH
+# where the caller sets it, else the time of the last commit of this tree.
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/CPackProjectConfig.cmake)
+set(CPACK_WORDSIFT_PTRDRILL_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 
 set(CPACK_COMPONENTS_ALL wordsift ptrdrill wordsift_dev ptrdrill_dev)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
@@ -114,8 +117,21 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SOURCE ${CPACK_PACKAGE_NAME})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
+# set_package_section(COMPONENT SECTION MULTI_ARCH): the package's Section
+# and Multi-Arch fields. A program package is Multi-Arch "foreign", as it
+# serves a package of any architecture that depends on it; a -dev package is
+# "same", installable for several architectures at once, as its headers and
+# documents are the same bytes on every one and the rest of it lies in the
+# multiarch library folder. CPack has no variable of its own for the field
+# and writes the Section value as it is given: the field follows it, on a
+# line of its own.
+function(set_package_section component section multi_arch)
+  set(CPACK_DEBIAN_${component}_PACKAGE_SECTION "${section}\nMulti-Arch: ${multi_arch}"
+    PARENT_SCOPE)
+endfunction()
+
 set(CPACK_DEBIAN_WORDSIFT_PACKAGE_NAME wordsift)
-set(CPACK_DEBIAN_WORDSIFT_PACKAGE_SECTION utils)
+set_package_section(WORDSIFT utils foreign)
 string(JOIN "\n" CPACK_DEBIAN_WORDSIFT_DESCRIPTION
   "remove listed words from a line of text"
   "wordsift asks for a line of text and for a line of words separated by"
@@ -124,7 +140,7 @@ string(JOIN "\n" CPACK_DEBIAN_WORDSIFT_DESCRIPTION
   "removals and waits for one key press.")
 
 set(CPACK_DEBIAN_PTRDRILL_PACKAGE_NAME ptrdrill)
-set(CPACK_DEBIAN_PTRDRILL_PACKAGE_SECTION utils)
+set_package_section(PTRDRILL utils foreign)
 string(JOIN "\n" CPACK_DEBIAN_PTRDRILL_DESCRIPTION
   "remove every \"ab\" from a built-in text and print what is left"
   "ptrdrill shows the substring removal of its string library on fixed"
@@ -138,7 +154,7 @@ string(JOIN "\n" CPACK_DEBIAN_PTRDRILL_DESCRIPTION
 # libm), so its package needs the C library's development files; ptrdrill's
 # archive calls nothing outside itself, so its package needs nothing.
 set(CPACK_DEBIAN_WORDSIFT_DEV_PACKAGE_NAME libwordsift-dev)
-set(CPACK_DEBIAN_WORDSIFT_DEV_PACKAGE_SECTION libdevel)
+set_package_section(WORDSIFT_DEV libdevel same)
 set(CPACK_DEBIAN_WORDSIFT_DEV_PACKAGE_DEPENDS "libc6-dev | libc-dev")
 string(JOIN "\n" CPACK_DEBIAN_WORDSIFT_DEV_DESCRIPTION
   "word-list removal, text, digit, arithmetic and date routines"
@@ -151,7 +167,7 @@ string(JOIN "\n" CPACK_DEBIAN_WORDSIFT_DEV_DESCRIPTION
   "the pkg-config module wordsift.")
 
 set(CPACK_DEBIAN_PTRDRILL_DEV_PACKAGE_NAME libptrdrill-dev)
-set(CPACK_DEBIAN_PTRDRILL_DEV_PACKAGE_SECTION libdevel)
+set_package_section(PTRDRILL_DEV libdevel same)
 string(JOIN "\n" CPACK_DEBIAN_PTRDRILL_DEV_DESCRIPTION
   "string, date, digit and floating-point routines of ptrdrill"
   "The static library of ptrdrill's routines: string primitives with"
