@@ -447,29 +447,44 @@ bool TrialDivisionLoopsRun(const TrialDivisionCase& c) {
   return c.n <= (1 << 25);
 }
 
-class IsPrimeTest : public ::testing::TestWithParam<TrialDivisionCase> {};
+// The rows one of the two routines takes: those that state its flag, in
+// `stated`, and those on which the loops run.
+std::vector<TrialDivisionCase> TrialDivisionRows(
+    std::optional<Flag> TrialDivisionCase::*stated) {
+  return RowsWhere(kTrialDivisionCases, [stated](const TrialDivisionCase& c) {
+    return (c.*stated).has_value() || TrialDivisionLoopsRun(c);
+  });
+}
 
-TEST_P(IsPrimeTest, NoCandidateUpToHalfDivides) {
-  const TrialDivisionCase& c = GetParam();
-  const Flag prime = IsPrime(&c.n);
-  if (c.prime) {
-    EXPECT_EQ(prime, *c.prime);
+// One of the two routines on a row: its `flag` against the flag the row
+// states in `stated`, where there is one, and against its defined `loop`,
+// where the loops run.
+void ExpectTrialDivision(const TrialDivisionCase& c,
+                         std::optional<Flag> TrialDivisionCase::*stated,
+                         Flag flag, Flag (*loop)(int)) {
+  if (c.*stated) {
+    EXPECT_EQ(flag, *(c.*stated));
   }
   if (TrialDivisionLoopsRun(c)) {
-    const Flag loop = defined_loops::IsPrime(c.n);
-    EXPECT_EQ(prime, loop);
-    if (c.prime) {
-      EXPECT_EQ(loop, *c.prime);
+    const Flag by_loop = loop(c.n);
+    EXPECT_EQ(flag, by_loop);
+    if (c.*stated) {
+      EXPECT_EQ(by_loop, *(c.*stated));
     }
   }
 }
 
+class IsPrimeTest : public ::testing::TestWithParam<TrialDivisionCase> {};
+
+TEST_P(IsPrimeTest, NoCandidateUpToHalfDivides) {
+  const TrialDivisionCase& c = GetParam();
+  ExpectTrialDivision(c, &TrialDivisionCase::prime, IsPrime(&c.n),
+                      defined_loops::IsPrime);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     , IsPrimeTest,
-    ::testing::ValuesIn(RowsWhere(kTrialDivisionCases,
-                                  [](const TrialDivisionCase& c) {
-                                    return c.prime || TrialDivisionLoopsRun(c);
-                                  })),
+    ::testing::ValuesIn(TrialDivisionRows(&TrialDivisionCase::prime)),
     ByName());
 
 class DivisorSumEqualsNumberTest
@@ -477,26 +492,14 @@ class DivisorSumEqualsNumberTest
 
 TEST_P(DivisorSumEqualsNumberTest, SumsUpToTheHalf) {
   const TrialDivisionCase& c = GetParam();
-  const Flag perfect = DivisorSumEqualsNumber(&c.n);
-  if (c.perfect) {
-    EXPECT_EQ(perfect, *c.perfect);
-  }
-  if (TrialDivisionLoopsRun(c)) {
-    const Flag loop = defined_loops::DivisorSumEqualsNumber(c.n);
-    EXPECT_EQ(perfect, loop);
-    if (c.perfect) {
-      EXPECT_EQ(loop, *c.perfect);
-    }
-  }
+  ExpectTrialDivision(c, &TrialDivisionCase::perfect,
+                      DivisorSumEqualsNumber(&c.n),
+                      defined_loops::DivisorSumEqualsNumber);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     , DivisorSumEqualsNumberTest,
-    ::testing::ValuesIn(RowsWhere(kTrialDivisionCases,
-                                  [](const TrialDivisionCase& c) {
-                                    return c.perfect ||
-                                           TrialDivisionLoopsRun(c);
-                                  })),
+    ::testing::ValuesIn(TrialDivisionRows(&TrialDivisionCase::perfect)),
     ByName());
 
 // Calls `check` on the same 1500 numbers from -100 to 59999 for each of
