@@ -806,7 +806,8 @@ TEST_F(SubtractionTest, SweepEqualsTheRoundingRule) {
 // The search's loop has a meaning where the number truncates to int, and is
 // run where it is short: for a number of at least 2^-24 in magnitude, or
 // one whole at once. Below, the sums reach 1 a copy at a time, 2^24 copies
-// and more, which the rounding rule counts (FractionTest.SweepEqualsTheRoundingRule).
+// and more, which the rounding rule counts
+// (FractionTest.SweepEqualsTheRoundingRule).
 bool FractionLoopRuns(const FractionCase& c) {
   return defined_loops::TruncatesToInt(c.number) &&
          (std::fabs(c.number) >= 0x1p-24 || defined_loops::Whole(c.number));
