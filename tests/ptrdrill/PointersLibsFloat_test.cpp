@@ -25,7 +25,6 @@ namespace {
 using case_names::ByName;
 using case_names::Double;
 using case_table::RowsWhere;
-using case_table::Stated;
 using doubles::SameBits;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -131,16 +130,35 @@ INSTANTIATE_TEST_SUITE_P(
                                   -8}),
     ByName());
 
-TEST(SumTest, AddsInDoublePrecision) {
-  EXPECT_TRUE(SameBits(0.30000000000000004, Sum(0.1, 0.2)));
-  EXPECT_TRUE(SameBits(-0.0, Sum(-0.0, -0.0)));
+struct SumCase {
+  const char* name;
+  double a;
+  double b;
+  double sum;
+};
+
+void PrintTo(const SumCase& c, std::ostream* out) {
+  *out << "Sum(" << Double(c.a) << ", " << Double(c.b) << ") gives "
+       << Double(c.sum);
 }
+
+class SumTest : public ::testing::TestWithParam<SumCase> {};
+
+TEST_P(SumTest, AddsInDoublePrecision) {
+  EXPECT_TRUE(SameBits(GetParam().sum, Sum(GetParam().a, GetParam().b)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SumTest,
+    ::testing::Values(SumCase{"TenthAndTwoTenths", 0.1, 0.2, 0.30000000000000004},
+                      SumCase{"MinusZeros", -0.0, -0.0, -0.0}),
+    ByName());
 
 // ---------------------------------------------------------------------------
 // Sqrt
 //
-// One table of cases, for the stated values here and for the defined loop
-// below.
+// One table of cases, for its test below: the stated values, the defined
+// loop and the interval the search keeps to.
 
 struct SqrtCase {
   const char* name;
@@ -202,66 +220,32 @@ const SqrtCase kSqrtCases[] = {
     // In the float range: below 2^64, and between two floats near 2^23.
     {"Below2To64", 0x1.fffffefffffffp+127, 2, 0x1.fffffefffffffp+63},
     {"Near2To23", 0x1.00001f0001effp+46, 2, 0x1.00000efffffffp+23},
+    // The extremes of the double range and of the root.
+    {"LargestSquare", DBL_MAX, 2},
+    {"LargestRoot32767", DBL_MAX, 32767},
+    {"LargestRootMinus32768", DBL_MAX, -32768},
+    {"LowestRootMinus32768", -DBL_MAX, -32768},
+    {"HugeCube", 1e300, 3},
+    {"HugeRootMinus32767", 1e300, -32767},
+    {"MinusHugeCube", -1e300, 3},
+    {"MinusHugeRoot32767", -1e300, 32767},
+    {"BeyondFloatsRootOne", 1e39, 1},
+    {"BelowFloatsRootOne", -1e39, 1},
+    {"SmallestSquare", 4.9406564584124654e-324, 2},
+    {"MinusSmallestCube", -4.9406564584124654e-324, 3},
+    {"SmallestNormalSquare", DBL_MIN, 2},
+    {"SmallestNormalRootMinus2", DBL_MIN, -2},
+    {"TwoRoot32767", 2, 32767},
+    {"HalfRootMinus32768", 0.5, -32768},
 };
 
 class SqrtTest : public ::testing::TestWithParam<SqrtCase> {};
 
-TEST_P(SqrtTest, EndsAtSinglePrecision) {
-  const SqrtCase& c = GetParam();
-  EXPECT_TRUE(SameBits(*c.stated, Sqrt(c.number, c.root)));
-}
-
-INSTANTIATE_TEST_SUITE_P(Roots, SqrtTest,
-                         ::testing::ValuesIn(RowsWhere(kSqrtCases, Stated())),
-                         ByName());
-
-struct SqrtEndsCase {
-  const char* name;
-  double number;
-  short int root;
-};
-
-void PrintTo(const SqrtEndsCase& c, std::ostream* out) {
-  *out << "Sqrt(" << Double(c.number) << ", " << c.root << ")";
-}
-
-class SqrtEndsTest : public ::testing::TestWithParam<SqrtEndsCase> {};
-
-TEST_P(SqrtEndsTest, EndsInsideTheInterval) {
-  const double number = GetParam().number;
-  const double result = Sqrt(number, GetParam().root);
-  if (number >= 0) {
-    EXPECT_TRUE(result >= 0.0 && result <= number) << Double(result);
-  } else {
-    EXPECT_TRUE(result <= 0.0 && result >= number) << Double(result);
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Extremes, SqrtEndsTest,
-    ::testing::Values(SqrtEndsCase{"LargestSquare", DBL_MAX, 2},
-                      SqrtEndsCase{"LargestRoot32767", DBL_MAX, 32767},
-                      SqrtEndsCase{"LargestRootMinus32768", DBL_MAX, -32768},
-                      SqrtEndsCase{"LowestRootMinus32768", -DBL_MAX, -32768},
-                      SqrtEndsCase{"HugeCube", 1e300, 3},
-                      SqrtEndsCase{"HugeRootMinus32767", 1e300, -32767},
-                      SqrtEndsCase{"MinusHugeCube", -1e300, 3},
-                      SqrtEndsCase{"MinusHugeRoot32767", -1e300, 32767},
-                      SqrtEndsCase{"BeyondFloatsRootOne", 1e39, 1},
-                      SqrtEndsCase{"BelowFloatsRootOne", -1e39, 1},
-                      SqrtEndsCase{"SmallestSquare", 4.9406564584124654e-324, 2},
-                      SqrtEndsCase{"MinusSmallestCube", -4.9406564584124654e-324, 3},
-                      SqrtEndsCase{"SmallestNormalSquare", DBL_MIN, 2},
-                      SqrtEndsCase{"SmallestNormalRootMinus2", DBL_MIN, -2},
-                      SqrtEndsCase{"TwoRoot32767", 2, 32767},
-                      SqrtEndsCase{"HalfRootMinus32768", 0.5, -32768}),
-    ByName());
-
 // ---------------------------------------------------------------------------
 // Module and Divide
 //
-// One table of cases, for the stated values here and for the defined loops
-// and the rounding rule below.
+// One table of cases, for its test below: the stated values, the defined
+// loops and the rounding rule.
 
 struct SubtractionCase {
   const char* name;
@@ -359,29 +343,11 @@ const SubtractionCase kSubtractionCases[] = {
 
 class SubtractionTest : public ::testing::TestWithParam<SubtractionCase> {};
 
-TEST_P(SubtractionTest, ModuleIsStrictDivideNot) {
-  const SubtractionCase& c = GetParam();
-  if (c.module) {
-    EXPECT_TRUE(SameBits(*c.module, Module(c.number, c.div)));
-  }
-  if (c.divide) {
-    EXPECT_TRUE(SameBits(*c.divide, Divide(c.number, c.div)));
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Rows, SubtractionTest,
-    ::testing::ValuesIn(RowsWhere(kSubtractionCases,
-                                  [](const SubtractionCase& c) {
-                                    return c.module || c.divide;
-                                  })),
-    ByName());
-
 // ---------------------------------------------------------------------------
 // GetDenominator and GetCounter
 //
-// One table of cases, for the stated values here and for the defined loop
-// below.
+// One table of cases, for its test below: the stated values and the defined
+// loop.
 
 // What the search finds: the copies added (GetDenominator) and their sum
 // (GetCounter).
@@ -582,17 +548,6 @@ const FractionCase kFractionCases[] = {
 
 class FractionTest : public ::testing::TestWithParam<FractionCase> {};
 
-TEST_P(FractionTest, AddsUntilTheSumIsWhole) {
-  const FractionCase& c = GetParam();
-  EXPECT_EQ(GetDenominator(c.number), c.stated->denominator);
-  EXPECT_EQ(GetCounter(c.number), c.stated->counter);
-}
-
-INSTANTIATE_TEST_SUITE_P(Numbers, FractionTest,
-                         ::testing::ValuesIn(RowsWhere(kFractionCases,
-                                                       Stated())),
-                         ByName());
-
 // ---------------------------------------------------------------------------
 // The defined loops run as long as they are defined to: without end where a
 // subtraction no longer changes the value or no sum is whole, and one pass
@@ -601,7 +556,7 @@ INSTANTIATE_TEST_SUITE_P(Numbers, FractionTest,
 // give the stated values: what makes them fit to judge the library's faster
 // forms.
 
-TEST(DefinedLoopsTest, RunAsLongAsDefined) {
+TEST(DefinedLoopsSelfTest, RunAsLongAsDefined) {
   EXPECT_FALSE(defined_loops::Module(1e20, 1, 1000).finished);  // 1e20 - 1 is 1e20
   EXPECT_FALSE(defined_loops::AddUntilWhole(20000.5, 1000).finished);  // 40001 is not whole
   // One pass per halving: 26 for Sqrt(2, 2), 34 for Sqrt(1000000, 2).
@@ -704,21 +659,17 @@ constexpr std::int64_t kSqrtPasses = 5000;
 // Quotients 1 to 20, whole, with a rest and just short of whole, by exact,
 // rounding and subnormal divisors: the few steps of a binade, counted or
 // taken one at a time, and the strict and non-strict ends of the loops.
-class SubtractionQuotientTest : public ::testing::TestWithParam<int> {};
-
-TEST_P(SubtractionQuotientTest, EqualsTheLoops) {
-  const double quotient = GetParam();
-  for (const double div : {1.0, 3.0, 0.1, 2.5, 0x1p-1070}) {
-    EXPECT_TRUE(ModuleAndDivideAsLoops(quotient * div, div));
-    EXPECT_TRUE(ModuleAndDivideAsLoops(quotient * div + div / 2, div));
-    EXPECT_TRUE(ModuleAndDivideAsLoops(std::nextafter(quotient * div, 0.0), div));
+TEST_F(SubtractionTest, QuotientsOneToTwentyEqualTheLoops) {
+  for (int whole = 1; whole <= 20; ++whole) {
+    SCOPED_TRACE("quotient " + std::to_string(whole));
+    const double quotient = whole;
+    for (const double div : {1.0, 3.0, 0.1, 2.5, 0x1p-1070}) {
+      EXPECT_TRUE(ModuleAndDivideAsLoops(quotient * div, div));
+      EXPECT_TRUE(ModuleAndDivideAsLoops(quotient * div + div / 2, div));
+      EXPECT_TRUE(ModuleAndDivideAsLoops(std::nextafter(quotient * div, 0.0), div));
+    }
   }
 }
-
-INSTANTIATE_TEST_SUITE_P(OneToTwenty, SubtractionQuotientTest,
-                         ::testing::Range(1, 21), [](const auto& info) {
-                           return "Quotient" + std::to_string(info.param);
-                         });
 
 // Module and Divide are defined where div is greater than 0 and every
 // subtraction changes the value: a finite div more than half the spacing of
@@ -735,29 +686,8 @@ bool SubtractionLoopRuns(const SubtractionCase& c) {
   return SubtractionInContract(c) && c.number / c.div < kBudget;
 }
 
-class SubtractionLoopTest : public ::testing::TestWithParam<SubtractionCase> {
-};
-
-TEST_P(SubtractionLoopTest, EqualsTheLoops) {
-  const SubtractionCase& c = GetParam();
-  EXPECT_TRUE(ModuleAndDivideAsLoops(c.number, c.div));
-  if (c.module) {
-    EXPECT_TRUE(SameBits(*c.module,
-                         defined_loops::Module(c.number, c.div, kBudget).value));
-  }
-  if (c.divide) {
-    EXPECT_TRUE(SameBits(*c.divide,
-                         defined_loops::Divide(c.number, c.div, kBudget).value));
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, SubtractionLoopTest,
-                         ::testing::ValuesIn(RowsWhere(kSubtractionCases,
-                                                       SubtractionLoopRuns)),
-                         ByName());
-
 // A few thousand pairs of every magnitude whose loops are short.
-TEST(SubtractionSweepTest, EqualsTheLoops) {
+TEST_F(SubtractionTest, SweepEqualsTheLoops) {
   std::mt19937_64 random(20261224);
   std::uniform_real_distribution<double> unit(0.0, 1.0);
   std::uniform_int_distribution<int> exponent(-1070, 1000);
@@ -777,7 +707,7 @@ TEST(SubtractionSweepTest, EqualsTheLoops) {
 
 // div/unit with a fraction of exactly 1/2 in the number's binade: every
 // step there is a tie. About 2^19 steps each.
-TEST(SubtractionSweepTest, TiesEqualTheLoops) {
+TEST_F(SubtractionTest, SweepOfTiesEqualsTheLoops) {
   std::mt19937_64 random(5);
   std::uniform_int_distribution<int> exponent(-1000, 1000);
   std::uniform_int_distribution<std::uint64_t> amount(std::uint64_t{1} << 33,
@@ -793,7 +723,7 @@ TEST(SubtractionSweepTest, TiesEqualTheLoops) {
   }
 }
 
-TEST(RoundingRuleTest, EqualsTheLoops) {
+TEST(RoundingRuleSelfTest, EqualsTheLoops) {
   std::mt19937_64 random(3);
   std::uniform_real_distribution<double> unit(0.0, 1.0);
   std::uniform_int_distribution<int> exponent(-1070, 1000);
@@ -826,25 +756,42 @@ TEST(RoundingRuleTest, EqualsTheLoops) {
   return ::testing::AssertionSuccess();
 }
 
-// Loops of more steps than their budget, 10^15 and more among them.
-class SubtractionWorstCaseTest
-    : public ::testing::TestWithParam<SubtractionCase> {};
-
-TEST_P(SubtractionWorstCaseTest, EqualsTheRoundingRule) {
-  EXPECT_TRUE(ModuleAndDivideAsRule(GetParam().number, GetParam().div));
+// The stated results; the loops where they run, and beyond their budget
+// (loops of 10^15 steps and more among them) the rounding rule.
+TEST_P(SubtractionTest, ModuleIsStrictDivideNot) {
+  const SubtractionCase& c = GetParam();
+  if (c.module) {
+    EXPECT_TRUE(SameBits(*c.module, Module(c.number, c.div)));
+  }
+  if (c.divide) {
+    EXPECT_TRUE(SameBits(*c.divide, Divide(c.number, c.div)));
+  }
+  if (SubtractionLoopRuns(c)) {
+    EXPECT_TRUE(ModuleAndDivideAsLoops(c.number, c.div));
+    if (c.module) {
+      EXPECT_TRUE(SameBits(
+          *c.module, defined_loops::Module(c.number, c.div, kBudget).value));
+    }
+    if (c.divide) {
+      EXPECT_TRUE(SameBits(
+          *c.divide, defined_loops::Divide(c.number, c.div, kBudget).value));
+    }
+  } else if (SubtractionInContract(c)) {
+    EXPECT_TRUE(ModuleAndDivideAsRule(c.number, c.div));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Rows, SubtractionWorstCaseTest,
+    , SubtractionTest,
     ::testing::ValuesIn(RowsWhere(kSubtractionCases,
                                   [](const SubtractionCase& c) {
-                                    return SubtractionInContract(c) &&
-                                           !SubtractionLoopRuns(c);
+                                    return c.module || c.divide ||
+                                           SubtractionInContract(c);
                                   })),
     ByName());
 
 // Pairs of every magnitude, with quotients up to 2^60.
-TEST(SubtractionRuleSweepTest, EqualsTheRoundingRule) {
+TEST_F(SubtractionTest, SweepEqualsTheRoundingRule) {
   std::mt19937_64 random(17);
   std::uniform_real_distribution<double> unit(0.0, 1.0);
   std::uniform_int_distribution<int> exponent(-1070, 960);
@@ -859,7 +806,8 @@ TEST(SubtractionRuleSweepTest, EqualsTheRoundingRule) {
 // The search's loop has a meaning where the number truncates to int, and is
 // run where it is short: for a number of at least 2^-24 in magnitude, or
 // one whole at once. Below, the sums reach 1 a copy at a time, 2^24 copies
-// and more, which the rounding rule counts (FractionRuleSweepTest).
+// and more, which the rounding rule counts
+// (FractionTest.SweepEqualsTheRoundingRule).
 bool FractionLoopRuns(const FractionCase& c) {
   return defined_loops::TruncatesToInt(c.number) &&
          (std::fabs(c.number) >= 0x1p-24 || defined_loops::Whole(c.number));
@@ -875,59 +823,61 @@ std::int64_t FractionBudget(double number) {
                                              : kMost;
 }
 
-class FractionLoopTest : public ::testing::TestWithParam<FractionCase> {};
-
-TEST_P(FractionLoopTest, EqualsTheLoop) {
+TEST_P(FractionTest, AddsUntilTheSumIsWhole) {
   const FractionCase& c = GetParam();
-  const std::int64_t budget = FractionBudget(c.number);
-  EXPECT_TRUE(FractionAsLoop(c.number, budget));
-  const defined_loops::Fraction loop =
-      defined_loops::AddUntilWhole(c.number, budget);
-  if (c.stated && loop.finished) {
-    EXPECT_EQ(loop.denominator, c.stated->denominator);
-    EXPECT_EQ(defined_loops::Counter(loop), c.stated->counter);
+  if (c.stated) {
+    EXPECT_EQ(GetDenominator(c.number), c.stated->denominator);
+    EXPECT_EQ(GetCounter(c.number), c.stated->counter);
+  }
+  if (FractionLoopRuns(c)) {
+    const std::int64_t budget = FractionBudget(c.number);
+    EXPECT_TRUE(FractionAsLoop(c.number, budget));
+    const defined_loops::Fraction loop =
+        defined_loops::AddUntilWhole(c.number, budget);
+    if (c.stated && loop.finished) {
+      EXPECT_EQ(loop.denominator, c.stated->denominator);
+      EXPECT_EQ(defined_loops::Counter(loop), c.stated->counter);
+    }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Numbers, FractionLoopTest,
-                         ::testing::ValuesIn(RowsWhere(kFractionCases,
-                                                       FractionLoopRuns)),
-                         ByName());
+INSTANTIATE_TEST_SUITE_P(
+    , FractionTest,
+    ::testing::ValuesIn(RowsWhere(kFractionCases,
+                                  [](const FractionCase& c) {
+                                    return c.stated || FractionLoopRuns(c);
+                                  })),
+    ByName());
 
 // Around every whole power of two and every all-ones whole number of the
 // 16-bit range, both signs: the whole number, the tie of its narrowing
 // (half a float unit, 2^(k-24)), a double unit on each side of both.
-class FractionBinadeTest : public ::testing::TestWithParam<int> {};
-
-TEST_P(FractionBinadeTest, EqualsTheLoop) {
-  const int k = GetParam();
-  const double half_unit = std::ldexp(1.0, k - 24);
-  for (const double whole : {std::ldexp(1.0, k), std::ldexp(1.0, k + 1) - 1}) {
-    for (const double offset : {0.0, half_unit, -half_unit, 2 * half_unit}) {
-      for (const double sign : {1.0, -1.0}) {
-        const double x = sign * (whole + offset);
-        if (std::fabs(x) > 32768.5) {
-          continue;
-        }
-        const double below = std::nextafter(x, 0.0);
-        const double above = std::nextafter(x, 2 * x);
-        for (const double number : {x, below, above}) {
-          // Every sum from the 65536th lies beyond the range.
-          EXPECT_TRUE(FractionAsLoop(number, 65536));
+TEST_F(FractionTest, EveryBinadeOfTheRangeEqualsTheLoop) {
+  for (int k = 0; k < 15; ++k) {
+    SCOPED_TRACE("binade " + std::to_string(k));
+    const double half_unit = std::ldexp(1.0, k - 24);
+    for (const double whole : {std::ldexp(1.0, k), std::ldexp(1.0, k + 1) - 1}) {
+      for (const double offset : {0.0, half_unit, -half_unit, 2 * half_unit}) {
+        for (const double sign : {1.0, -1.0}) {
+          const double x = sign * (whole + offset);
+          if (std::fabs(x) > 32768.5) {
+            continue;
+          }
+          const double below = std::nextafter(x, 0.0);
+          const double above = std::nextafter(x, 2 * x);
+          for (const double number : {x, below, above}) {
+            // Every sum from the 65536th lies beyond the range.
+            EXPECT_TRUE(FractionAsLoop(number, 65536));
+          }
         }
       }
     }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(SixteenBitRange, FractionBinadeTest,
-                         ::testing::Range(0, 15), [](const auto& info) {
-                           return "Binade" + std::to_string(info.param);
-                         });
-
 // Fractions a / b with small b, at least 1/4 in magnitude, and their double
 // neighbours: each sum is whole or beyond the range within 2^17 additions.
-TEST(FractionSweepTest, EqualsTheLoop) {
+TEST_F(FractionTest, SweepEqualsTheLoop) {
   std::mt19937_64 random(7);
   std::uniform_int_distribution<int> denominator(1, 64);
   std::uniform_int_distribution<int> numerator(16, 3000);
@@ -946,7 +896,7 @@ TEST(FractionSweepTest, EqualsTheLoop) {
 // Sums below 1, counted a binade at a time: fractions a / (b * 2^k) with
 // b up to 16 and k from 10 to 13, whole after at most 2^17 additions, and
 // their double neighbours where the loop ends as soon.
-TEST(FractionSweepTest, BelowOneEqualsTheLoop) {
+TEST_F(FractionTest, SweepBelowOneEqualsTheLoop) {
   std::mt19937_64 random(13);
   std::uniform_int_distribution<int> denominator(1, 16);
   std::uniform_int_distribution<int> power(10, 13);
@@ -967,7 +917,7 @@ TEST(FractionSweepTest, BelowOneEqualsTheLoop) {
 // Numbers from 2^-10 to 1/4 (every sum below 1 tested, then the search by
 // fraction from 1 up), a third of them a unit or two off a fraction with a
 // small denominator, both signs.
-TEST(FractionSweepTest, FromTwoToMinus10EqualsTheLoop) {
+TEST_F(FractionTest, SweepFromTwoToMinus10EqualsTheLoop) {
   std::mt19937_64 random(43);
   std::uniform_int_distribution<int> denominator(5, 1024);
   std::uniform_int_distribution<int> nudge(-2, 2);
@@ -1009,7 +959,7 @@ rounding_rule::Sums SumsToOneByAddition(double step, std::int64_t budget) {
 
 // The rule's count of the sums against the additions themselves, where
 // those can run: steps from 2^-21 to 2^-10, ties among them.
-TEST(RoundingRuleTest, SumsEqualTheAdditions) {
+TEST(RoundingRuleSelfTest, SumsEqualTheAdditions) {
   std::mt19937_64 random(5);
   std::uniform_real_distribution<double> unit(1.0, 2.0);
   std::uniform_int_distribution<int> exponent(-21, -11);
@@ -1057,7 +1007,7 @@ TEST(RoundingRuleTest, SumsEqualTheAdditions) {
 
 // Numbers from 2^-57 to 2^-24 of both signs: counts past 2^32, wrapped; the
 // edge where the sums stand still (2^-54) and the doubles around it; ties.
-TEST(FractionRuleSweepTest, EqualsTheRoundingRule) {
+TEST_F(FractionTest, SweepEqualsTheRoundingRule) {
   std::mt19937_64 random(19);
   std::uniform_real_distribution<double> unit(1.0, 2.0);
   std::uniform_int_distribution<int> exponent(-57, -25);
@@ -1087,23 +1037,32 @@ bool SqrtLoopRuns(const SqrtCase& c) {
           defined_loops::Sqrt(c.number, c.root, kSqrtPasses).finished);
 }
 
-class SqrtLoopTest : public ::testing::TestWithParam<SqrtCase> {};
-
-TEST_P(SqrtLoopTest, EqualsTheLoop) {
+// The stated value, the loop where it runs, and for every number the search
+// ends between 0 and number (a NaN has no such interval).
+TEST_P(SqrtTest, EndsAtSinglePrecision) {
   const SqrtCase& c = GetParam();
-  EXPECT_TRUE(SqrtAsLoop(c.number, c.root));
+  const double result = Sqrt(c.number, c.root);
   if (c.stated) {
-    EXPECT_TRUE(SameBits(
-        *c.stated, defined_loops::Sqrt(c.number, c.root, kSqrtPasses).value));
+    EXPECT_TRUE(SameBits(*c.stated, result));
+  }
+  if (SqrtLoopRuns(c)) {
+    EXPECT_TRUE(SqrtAsLoop(c.number, c.root));
+    if (c.stated) {
+      EXPECT_TRUE(SameBits(
+          *c.stated, defined_loops::Sqrt(c.number, c.root, kSqrtPasses).value));
+    }
+  }
+  if (c.number >= 0) {
+    EXPECT_TRUE(result >= 0.0 && result <= c.number) << Double(result);
+  } else if (c.number < 0) {
+    EXPECT_TRUE(result <= 0.0 && result >= c.number) << Double(result);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Roots, SqrtLoopTest,
-                         ::testing::ValuesIn(RowsWhere(kSqrtCases,
-                                                       SqrtLoopRuns)),
+INSTANTIATE_TEST_SUITE_P(, SqrtTest, ::testing::ValuesIn(kSqrtCases),
                          ByName());
 
-TEST(SqrtSweepTest, EqualsTheLoop) {
+TEST_F(SqrtTest, SweepEqualsTheLoop) {
   std::mt19937_64 random(11);
   std::uniform_real_distribution<double> unit(0.5, 1.0);
   std::uniform_int_distribution<int> exponent(-60, 60);

@@ -5,12 +5,14 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <ostream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -25,7 +27,6 @@ using case_names::ByName;
 using case_names::Double;
 using case_names::Number;
 using case_table::RowsWhere;
-using case_table::Stated;
 using doubles::SameBits;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -147,12 +148,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---------------------------------------------------------------------------
 // The routines that compute their results another way than their defined
-// loops (wordsift_loops.h). Each has one table of cases: the check against
-// the stated values takes the rows that state one, and the check against
-// the loop takes the rows on which the loop runs quickly, where the loop
-// must also give the stated value, so that it can be trusted on its own as
-// the measure of the routine on the rows and in the sweeps that state none.
+// loops (wordsift_loops.h). Each has one table of cases and one test a row:
+// it checks the stated value where the row states one, and the loop where
+// the loop runs quickly, where the loop must also give the stated value, so
+// that it can be trusted on its own as the measure of the routine on the
+// rows and in the sweeps that state none.
 // ---------------------------------------------------------------------------
+
+// The rows of a table that its test takes: those that state a result and
+// those on which the defined loop runs.
+template <typename Case, std::size_t N, typename LoopRuns>
+std::vector<Case> StatedOrLoopRows(const Case (&table)[N], LoopRuns loop_runs) {
+  return RowsWhere(table, [loop_runs](const Case& c) {
+    return c.stated.has_value() || loop_runs(c);
+  });
+}
 
 // A stated result: equal to `stated` (0.0 and -0.0 alike), or a NaN of any
 // bits where a NaN is stated.
@@ -231,40 +241,32 @@ class SubtractionTest : public ::testing::TestWithParam<DivisionCase> {};
 
 TEST_P(SubtractionTest, QuotientAndRemainder) {
   const DivisionCase& c = GetParam();
-  EXPECT_EQ(QuotientBySubtraction(&c.dividend, &c.divisor),
-            c.stated->quotient);
-  EXPECT_EQ(RemainderBySubtraction(&c.dividend, &c.divisor),
-            c.stated->remainder);
-}
-
-INSTANTIATE_TEST_SUITE_P(Pairs, SubtractionTest,
-                         ::testing::ValuesIn(RowsWhere(kDivisionCases,
-                                                       Stated())),
-                         ByName());
-
-class SubtractionClosedFormTest
-    : public ::testing::TestWithParam<DivisionCase> {};
-
-TEST_P(SubtractionClosedFormTest, EqualsTheLoop) {
-  const DivisionCase& c = GetParam();
-  const int quotient =
-      defined_loops::QuotientBySubtraction(c.dividend, c.divisor);
-  const int remainder =
-      defined_loops::RemainderBySubtraction(c.dividend, c.divisor);
-  EXPECT_EQ(QuotientBySubtraction(&c.dividend, &c.divisor), quotient);
-  EXPECT_EQ(RemainderBySubtraction(&c.dividend, &c.divisor), remainder);
+  const int quotient = QuotientBySubtraction(&c.dividend, &c.divisor);
+  const int remainder = RemainderBySubtraction(&c.dividend, &c.divisor);
   if (c.stated) {
     EXPECT_EQ(quotient, c.stated->quotient);
     EXPECT_EQ(remainder, c.stated->remainder);
   }
+  if (SubtractionLoopRuns(c)) {
+    const int loop_quotient =
+        defined_loops::QuotientBySubtraction(c.dividend, c.divisor);
+    const int loop_remainder =
+        defined_loops::RemainderBySubtraction(c.dividend, c.divisor);
+    EXPECT_EQ(quotient, loop_quotient);
+    EXPECT_EQ(remainder, loop_remainder);
+    if (c.stated) {
+      EXPECT_EQ(loop_quotient, c.stated->quotient);
+      EXPECT_EQ(loop_remainder, c.stated->remainder);
+    }
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pairs, SubtractionClosedFormTest,
-                         ::testing::ValuesIn(RowsWhere(kDivisionCases,
-                                                       SubtractionLoopRuns)),
+INSTANTIATE_TEST_SUITE_P(, SubtractionTest,
+                         ::testing::ValuesIn(StatedOrLoopRows(
+                             kDivisionCases, SubtractionLoopRuns)),
                          ByName());
 
-TEST(SubtractionClosedFormTest, SweepEqualsTheLoop) {
+TEST_F(SubtractionTest, SweepEqualsTheLoop) {
   std::mt19937_64 rng(0x51ab);
   for (int i = 0; i < 2000; ++i) {
     // Divisors of every size; counts up to 70000, past the 16-bit wrap.
@@ -343,31 +345,25 @@ class DoubleLargerBySmallerTest
 
 TEST_P(DoubleLargerBySmallerTest, DoublesPerUnitBeyondOne) {
   const DoublingCase& c = GetParam();
-  EXPECT_EQ(DoubleLargerBySmaller(&c.a, &c.b), *c.stated);
-}
-
-INSTANTIATE_TEST_SUITE_P(Pairs, DoubleLargerBySmallerTest,
-                         ::testing::ValuesIn(RowsWhere(kDoublingCases,
-                                                       Stated())),
-                         ByName());
-
-class DoublingShortcutTest : public ::testing::TestWithParam<DoublingCase> {};
-
-TEST_P(DoublingShortcutTest, EqualsTheLoop) {
-  const DoublingCase& c = GetParam();
-  const int loop = defined_loops::DoubleLargerBySmaller(c.a, c.b);
-  EXPECT_EQ(DoubleLargerBySmaller(&c.a, &c.b), loop);
+  const int doubled = DoubleLargerBySmaller(&c.a, &c.b);
   if (c.stated) {
-    EXPECT_EQ(loop, *c.stated);
+    EXPECT_EQ(doubled, *c.stated);
+  }
+  if (DoublingLoopRuns(c)) {
+    const int loop = defined_loops::DoubleLargerBySmaller(c.a, c.b);
+    EXPECT_EQ(doubled, loop);
+    if (c.stated) {
+      EXPECT_EQ(loop, *c.stated);
+    }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pairs, DoublingShortcutTest,
-                         ::testing::ValuesIn(RowsWhere(kDoublingCases,
-                                                       DoublingLoopRuns)),
+INSTANTIATE_TEST_SUITE_P(, DoubleLargerBySmallerTest,
+                         ::testing::ValuesIn(StatedOrLoopRows(
+                             kDoublingCases, DoublingLoopRuns)),
                          ByName());
 
-TEST(DoublingShortcutTest, SweepEqualsTheLoop) {
+TEST_F(DoubleLargerBySmallerTest, SweepEqualsTheLoop) {
   std::mt19937_64 rng(0xd0b1e);
   for (int i = 0; i < 2000; ++i) {
     const int a = static_cast<int>(static_cast<std::uint32_t>(rng()));
@@ -451,66 +447,86 @@ bool TrialDivisionLoopsRun(const TrialDivisionCase& c) {
   return c.n <= (1 << 25);
 }
 
+// The rows one of the two routines takes: those that state its flag, in
+// `stated`, and those on which the loops run.
+std::vector<TrialDivisionCase> TrialDivisionRows(
+    std::optional<Flag> TrialDivisionCase::*stated) {
+  return RowsWhere(kTrialDivisionCases, [stated](const TrialDivisionCase& c) {
+    return (c.*stated).has_value() || TrialDivisionLoopsRun(c);
+  });
+}
+
+// One of the two routines on a row: its `flag` against the flag the row
+// states in `stated`, where there is one, and against its defined `loop`,
+// where the loops run.
+void ExpectTrialDivision(const TrialDivisionCase& c,
+                         std::optional<Flag> TrialDivisionCase::*stated,
+                         Flag flag, Flag (*loop)(int)) {
+  if (c.*stated) {
+    EXPECT_EQ(flag, *(c.*stated));
+  }
+  if (TrialDivisionLoopsRun(c)) {
+    const Flag by_loop = loop(c.n);
+    EXPECT_EQ(flag, by_loop);
+    if (c.*stated) {
+      EXPECT_EQ(by_loop, *(c.*stated));
+    }
+  }
+}
+
 class IsPrimeTest : public ::testing::TestWithParam<TrialDivisionCase> {};
 
 TEST_P(IsPrimeTest, NoCandidateUpToHalfDivides) {
-  EXPECT_EQ(IsPrime(&GetParam().n), *GetParam().prime);
+  const TrialDivisionCase& c = GetParam();
+  ExpectTrialDivision(c, &TrialDivisionCase::prime, IsPrime(&c.n),
+                      defined_loops::IsPrime);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Numbers, IsPrimeTest,
-    ::testing::ValuesIn(RowsWhere(kTrialDivisionCases,
-                                  [](const TrialDivisionCase& c) {
-                                    return c.prime.has_value();
-                                  })),
+    , IsPrimeTest,
+    ::testing::ValuesIn(TrialDivisionRows(&TrialDivisionCase::prime)),
     ByName());
 
 class DivisorSumEqualsNumberTest
     : public ::testing::TestWithParam<TrialDivisionCase> {};
 
 TEST_P(DivisorSumEqualsNumberTest, SumsUpToTheHalf) {
-  EXPECT_EQ(DivisorSumEqualsNumber(&GetParam().n), *GetParam().perfect);
+  const TrialDivisionCase& c = GetParam();
+  ExpectTrialDivision(c, &TrialDivisionCase::perfect,
+                      DivisorSumEqualsNumber(&c.n),
+                      defined_loops::DivisorSumEqualsNumber);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Numbers, DivisorSumEqualsNumberTest,
-    ::testing::ValuesIn(RowsWhere(kTrialDivisionCases,
-                                  [](const TrialDivisionCase& c) {
-                                    return c.perfect.has_value();
-                                  })),
+    , DivisorSumEqualsNumberTest,
+    ::testing::ValuesIn(TrialDivisionRows(&TrialDivisionCase::perfect)),
     ByName());
 
-class TrialDivisionShortcutTest
-    : public ::testing::TestWithParam<TrialDivisionCase> {};
-
-TEST_P(TrialDivisionShortcutTest, EqualsTheLoops) {
-  const TrialDivisionCase& c = GetParam();
-  const Flag prime = defined_loops::IsPrime(c.n);
-  const Flag perfect = defined_loops::DivisorSumEqualsNumber(c.n);
-  EXPECT_EQ(IsPrime(&c.n), prime);
-  EXPECT_EQ(DivisorSumEqualsNumber(&c.n), perfect);
-  if (c.prime) {
-    EXPECT_EQ(prime, *c.prime);
-  }
-  if (c.perfect) {
-    EXPECT_EQ(perfect, *c.perfect);
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Numbers, TrialDivisionShortcutTest,
-                         ::testing::ValuesIn(RowsWhere(kTrialDivisionCases,
-                                                       TrialDivisionLoopsRun)),
-                         ByName());
-
-TEST(TrialDivisionShortcutTest, SweepEqualsTheLoops) {
+// Calls `check` on the same 1500 numbers from -100 to 59999 for each of
+// the two routines, until a check fails.
+template <typename Check>
+void SweepTrialDivision(Check check) {
   std::mt19937_64 rng(0x9e3779b9);
   for (int i = 0; i < 1500; ++i) {
     const int n = static_cast<int>(rng() % 60100) - 100;
     SCOPED_TRACE(n);
-    ASSERT_EQ(IsPrime(&n), defined_loops::IsPrime(n));
+    check(n);
+    if (::testing::Test::HasFatalFailure()) {
+      return;
+    }
+  }
+}
+
+TEST_F(IsPrimeTest, SweepEqualsTheLoop) {
+  SweepTrialDivision(
+      [](const int n) { ASSERT_EQ(IsPrime(&n), defined_loops::IsPrime(n)); });
+}
+
+TEST_F(DivisorSumEqualsNumberTest, SweepEqualsTheLoop) {
+  SweepTrialDivision([](const int n) {
     ASSERT_EQ(DivisorSumEqualsNumber(&n),
               defined_loops::DivisorSumEqualsNumber(n));
-  }
+  });
 }
 
 // ---------------------------------------------------------------------------
@@ -580,31 +596,27 @@ class IntegerPowerTest : public ::testing::TestWithParam<PowerCase> {};
 
 TEST_P(IntegerPowerTest, GivesPowerOrRoot) {
   const PowerCase& c = GetParam();
-  EXPECT_TRUE(AsStated(*c.stated, IntegerPower(c.x, c.e)));
-}
-
-INSTANTIATE_TEST_SUITE_P(Powers, IntegerPowerTest,
-                         ::testing::ValuesIn(RowsWhere(kPowerCases, Stated())),
-                         ByName());
-
-class PowerShortcutTest : public ::testing::TestWithParam<PowerCase> {};
-
-TEST_P(PowerShortcutTest, EqualsTheLoop) {
-  const PowerCase& c = GetParam();
-  const defined_loops::Run run = defined_loops::IntegerPower(c.x, c.e, 100000);
-  ASSERT_TRUE(run.ended);
-  EXPECT_TRUE(SameBits(run.value, IntegerPower(c.x, c.e)));
+  const double power = IntegerPower(c.x, c.e);
   if (c.stated) {
-    EXPECT_TRUE(AsStated(*c.stated, run.value));
+    EXPECT_TRUE(AsStated(*c.stated, power));
+  }
+  if (PowerLoopRuns(c)) {
+    const defined_loops::Run run =
+        defined_loops::IntegerPower(c.x, c.e, 100000);
+    ASSERT_TRUE(run.ended);
+    EXPECT_TRUE(SameBits(run.value, power));
+    if (c.stated) {
+      EXPECT_TRUE(AsStated(*c.stated, run.value));
+    }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Powers, PowerShortcutTest,
-                         ::testing::ValuesIn(RowsWhere(kPowerCases,
-                                                       PowerLoopRuns)),
+INSTANTIATE_TEST_SUITE_P(, IntegerPowerTest,
+                         ::testing::ValuesIn(StatedOrLoopRows(kPowerCases,
+                                                              PowerLoopRuns)),
                          ByName());
 
-TEST(PowerShortcutTest, SweepEqualsTheLoop) {
+TEST_F(IntegerPowerTest, SweepEqualsTheLoop) {
   std::mt19937_64 rng(0xb0b);
   for (int i = 0; i < 2000; ++i) {
     double x = 0.0;
@@ -763,28 +775,24 @@ bool NewtonLoopRuns(const RootCase& c) { return c.x != 0.0 && c.n < 1000; }
 
 class NthRootTest : public ::testing::TestWithParam<RootCase> {};
 
+// Against the loop: a walk that ends gives its last estimate, as the loop as
+// written does; one that goes round a cycle, the smallest value of the cycle.
 TEST_P(NthRootTest, GivesTheNewtonEstimate) {
   const RootCase& c = GetParam();
-  EXPECT_TRUE(AsStated(*c.stated, NthRoot(c.x, c.n)));
-}
-
-INSTANTIATE_TEST_SUITE_P(Roots, NthRootTest,
-                         ::testing::ValuesIn(RowsWhere(kRootCases, Stated())),
-                         ByName());
-
-class NewtonShortcutTest : public ::testing::TestWithParam<RootCase> {};
-
-// A walk that ends gives its last estimate, as the loop as written does; one
-// that goes round a cycle, the smallest value of the cycle.
-TEST_P(NewtonShortcutTest, EqualsTheLoop) {
-  const RootCase& c = GetParam();
+  const double root = NthRoot(c.x, c.n);
+  if (c.stated) {
+    EXPECT_TRUE(AsStated(*c.stated, root));
+  }
+  if (!NewtonLoopRuns(c)) {
+    return;
+  }
   const bool walks = c.x > 0.0 && c.n >= 2;
   const defined_loops::Run run =
       walks ? defined_loops::NthRootToEndOrCycle(c.x, c.n, 10000000)
             : defined_loops::NthRoot(c.x, c.n, 10000000);
   ASSERT_TRUE(walks ? run.steps != -1 : run.ended)
       << "the loop neither ended nor repeated";
-  EXPECT_TRUE(SameBits(run.value, NthRoot(c.x, c.n)));
+  EXPECT_TRUE(SameBits(run.value, root));
   if (walks && run.ended) {
     const defined_loops::Run as_written =
         defined_loops::NthRoot(c.x, c.n, run.steps);
@@ -796,18 +804,18 @@ TEST_P(NewtonShortcutTest, EqualsTheLoop) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Roots, NewtonShortcutTest,
-                         ::testing::ValuesIn(RowsWhere(kRootCases,
-                                                       NewtonLoopRuns)),
+INSTANTIATE_TEST_SUITE_P(, NthRootTest,
+                         ::testing::ValuesIn(StatedOrLoopRows(kRootCases,
+                                                              NewtonLoopRuns)),
                          ByName());
 
-TEST(DefinedLoopsTest, NewtonLoopEndsTheRootOf9InFiveSteps) {
+TEST(DefinedLoopsSelfTest, NewtonLoopEndsTheRootOf9InFiveSteps) {
   const defined_loops::Run nine = defined_loops::NthRoot(9.0, 2, 100);
   EXPECT_TRUE(nine.ended);
   EXPECT_EQ(nine.steps, 5);
 }
 
-TEST(DefinedLoopsTest, NewtonLoopNearLargeRootsGoesRoundForEver) {
+TEST(DefinedLoopsSelfTest, NewtonLoopNearLargeRootsGoesRoundForEver) {
   // The square root of DBL_MAX lies just below 2^512, and the walk settles
   // there with a step of the spacing of the doubles.
   EXPECT_FALSE(defined_loops::NthRoot(DBL_MAX, 2, 100000).ended);
@@ -817,7 +825,7 @@ TEST(DefinedLoopsTest, NewtonLoopNearLargeRootsGoesRoundForEver) {
   EXPECT_EQ(run.value, 0x1p512);
 }
 
-TEST(NewtonShortcutTest, SweepEqualsTheLoop) {
+TEST_F(NthRootTest, SweepEqualsTheLoop) {
   std::mt19937_64 rng(0x2007);
   for (int i = 0; i < 2000; ++i) {
     // Every positive finite double is as likely, so every binade is as
@@ -834,7 +842,7 @@ TEST(NewtonShortcutTest, SweepEqualsTheLoop) {
 
 // Larger degrees walk longer between the nearer estimate and the power of
 // two above it, and take more multiplications a power.
-TEST(NewtonShortcutTest, SweepOfLargerDegreesEqualsTheLoop) {
+TEST_F(NthRootTest, SweepOfLargerDegreesEqualsTheLoop) {
   std::mt19937_64 rng(0x2017);
   for (int i = 0; i < 100; ++i) {
     const double x = std::bit_cast<double>(1 + rng() % 0x7fefffffffffffff);
