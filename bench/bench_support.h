@@ -32,6 +32,8 @@
 #include <array>
 #include <chrono>
 #include <cstddef>
+#include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -203,6 +205,53 @@ void SetTableRatioCounters(benchmark::State& state, double steps,
                            const Routine& routine, const Chain& chain) {
   SetStepCounters(state, steps);
   state.counters["ratio"] = MedianTableTimeRatio(entries, routine, chain);
+}
+
+// ---------------------------------------------------------------------------
+// One call of a worst case, counted
+//
+// `<suite> --worst_case=NAME` makes one call of the WorstCase benchmark
+// BM_WorstCase_NAME, inside CountedCall, prints its result and exits.
+// bench/count_instructions.sh counts the instructions of CountedCall alone
+// with callgrind and holds each case to a bound: the counts are the same from
+// run to run, so a bound can lie a few times above a call of a few
+// microseconds, where a time could not tell it from the machine's noise.
+// ---------------------------------------------------------------------------
+
+template <typename Call>
+[[gnu::noinline]] double CountedCall(const Call& call) {
+  return static_cast<double>(call());
+}
+
+struct CountedCase {
+  const char* name;
+  double (*run)();
+};
+
+// The suite's main: the counted case of --worst_case=NAME (0, or 2 for a
+// name that is none of `cases`), else the benchmarks.
+template <std::size_t N>
+int BenchMain(int argc, char** argv, const CountedCase (&cases)[N]) {
+  constexpr const char* kCountedFlag = "--worst_case=";
+  if (argc == 2 &&
+      std::strncmp(argv[1], kCountedFlag, std::strlen(kCountedFlag)) == 0) {
+    const char* name = argv[1] + std::strlen(kCountedFlag);
+    for (const CountedCase& c : cases) {
+      if (std::strcmp(c.name, name) == 0) {
+        std::printf("%s = %.17g\n", c.name, c.run());
+        return 0;
+      }
+    }
+    std::fprintf(stderr, "no worst case named %s\n", name);
+    return 2;
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    return 1;
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
 }
 
 }  // namespace bench_support

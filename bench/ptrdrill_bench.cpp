@@ -683,24 +683,12 @@ BENCHMARK(BM_WorstCase_RemoveAllStringBFromStringA);
 // ---------------------------------------------------------------------------
 // One call of a worst case, counted
 //
-// `ptrdrill_bench --worst_case=NAME` makes one call of the WorstCase
-// benchmark BM_WorstCase_NAME, inside CountedCall, prints its result and
-// exits. bench/count_instructions.sh counts the instructions of CountedCall
-// alone with callgrind and holds each case to a bound: the counts are the
-// same from run to run, so a bound can lie a few times above a call of a
-// few microseconds, where a time could not tell it from the machine's noise.
-// The texts are made before the call, outside the count.
+// `ptrdrill_bench --worst_case=NAME` runs one of the cases below, counted
+// (bench_support::BenchMain, CountedCall).
 // ---------------------------------------------------------------------------
 
-template <typename Call>
-[[gnu::noinline]] double CountedCall(const Call& call) {
-  return static_cast<double>(call());
-}
-
-struct CountedCase {
-  const char* name;
-  double (*run)();
-};
+using bench_support::CountedCall;
+using bench_support::CountedCase;
 
 // The string walks' texts, and the count or index each call gives.
 double CountedLongTextWalk(char first, char fill, const char* last,
@@ -782,30 +770,8 @@ const CountedCase kCountedCases[] = {
      }},
 };
 
-// Runs the counted case `name`: 0, or 2 for a name that is none of them.
-int RunCountedCase(const char* name) {
-  for (const CountedCase& c : kCountedCases) {
-    if (std::strcmp(c.name, name) == 0) {
-      std::printf("%s = %.17g\n", c.name, c.run());
-      return 0;
-    }
-  }
-  std::fprintf(stderr, "no worst case named %s\n", name);
-  return 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  constexpr const char* kCountedFlag = "--worst_case=";
-  if (argc == 2 && std::strncmp(argv[1], kCountedFlag, std::strlen(kCountedFlag)) == 0) {
-    return RunCountedCase(argv[1] + std::strlen(kCountedFlag));
-  }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-    return 1;
-  }
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench_support::BenchMain(argc, argv, kCountedCases);
 }
