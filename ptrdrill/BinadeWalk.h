@@ -50,16 +50,23 @@ inline Binade BinadeOf(double t) {
 // value is below 1 (the sums of GetDenominator below 1).
 enum class While { kAbove, kAtLeast, kBelowOne };
 
-inline bool GoesOn(double value, double step, While test) {
+// The test for any type with the comparisons of doubles: binade_walk_proof
+// takes the solver's terms of it from here, where the walk takes its bool.
+template <typename Value>
+auto GoesOnFor(const Value& value, const Value& step, const Value& one, While test) {
   switch (test) {
     case While::kAbove:
       return value > step;
     case While::kAtLeast:
       return value >= step;
     case While::kBelowOne:
-      return value < 1.0;
+      break;
   }
-  return false;
+  return value < one;
+}
+
+inline bool GoesOn(double value, double step, While test) {
+  return GoesOnFor(value, step, 1.0, test);
 }
 
 // The room of `value` in its binade `b`, in units: down to low, or up to

@@ -81,14 +81,17 @@ inline bool BelowOne(std::uint64_t magnitude) {
 inline bool FromOne(std::uint64_t magnitude) { return magnitude - kOne < kTop - kOne; }
 // 1 <= |t| < 32767 with bits 29 to 36 not all 0.
 inline bool KeptFraction(std::uint64_t magnitude) {
-  return FromOne(magnitude) & ((magnitude & kLowKeptBits) != 0);
+  const bool from_one = FromOne(magnitude);
+  return from_one & ((magnitude & kLowKeptBits) != 0);
 }
 
 // Register S17: the whole test from the bits
 inline RunningSum Classify(double t) {
   const std::uint64_t magnitude = std::bit_cast<std::uint64_t>(t) & ~kSignBit;
   // Combined without branches: one test decides the common case.
-  if (BelowOne(magnitude) | KeptFraction(magnitude)) [[likely]] {
+  const bool below_one = BelowOne(magnitude);
+  const bool kept_fraction = KeptFraction(magnitude);
+  if (below_one | kept_fraction) [[likely]] {
     return RunningSum::kNotWhole;
   }
   if (FromOne(magnitude)) {

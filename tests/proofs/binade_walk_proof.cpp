@@ -59,6 +59,7 @@ using proof::Bits;
 using ptrdrill::internal::Binade;
 using ptrdrill::internal::BinadeOf;
 using ptrdrill::internal::GoesOn;
+using ptrdrill::internal::GoesOnFor;
 using ptrdrill::internal::kHiddenBit;
 using ptrdrill::internal::kMantissaBits;
 using ptrdrill::internal::kMantissaField;
@@ -328,18 +329,9 @@ CodeTerms Code(const z3::expr& value_bits, const z3::expr& step_bits, const z3::
   return {z3::uge(room, least), per_from_next, room, least, taken, after};
 }
 
-// The walk's test, in doubles.
+// The walk's test, in doubles: the code's own (GoesOnFor), on solver terms.
 z3::expr GoesOnTerm(const z3::expr& value, const z3::expr& step, While test) {
-  z3::context& c = value.ctx();
-  switch (test) {
-    case While::kAbove:
-      return value > step;
-    case While::kAtLeast:
-      return value >= step;
-    case While::kBelowOne:
-      break;
-  }
-  return value < c.fpa_val(1.0);
+  return GoesOnFor(value, step, value.ctx().fpa_val(1.0), test);
 }
 
 // The parts of lemma C, each a query of its own.
