@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -735,6 +736,9 @@ struct RemovalCase {
   std::string text;
   std::string pattern;
   std::string left;
+  // Where stated: what the removals leave from the buffer's start to the old
+  // terminator, byte for byte (RemoveAllStringBFromStringA).
+  std::optional<std::string> bytes = std::nullopt;
 };
 
 void PrintTo(const RemovalCase& c, std::ostream* out) {
@@ -851,21 +855,28 @@ TEST_P(RemoveAllStringBFromStringATest, RemovesAsCounted) {
   defined_loops::RemoveAllStringBFromStringA(exact_loop.get(), pattern.get());
   EXPECT_EQ(Bytes(exact.get(), c.text.size() + 1),
             Bytes(exact_loop.get(), c.text.size() + 1));
+  if (c.bytes) {
+    // Each removal writes its terminator at the length it leaves and its
+    // last len(B) - 1 characters after it; later removals write only below,
+    // so the blocks stand side by side, the last removal's first.
+    ASSERT_EQ(c.bytes->size(), c.text.size() + 1);
+    EXPECT_EQ(Bytes(buffer.data(), c.bytes->size()), *c.bytes);
+    EXPECT_EQ(Bytes(loop.data(), c.bytes->size()), *c.bytes);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, RemoveAllStringBFromStringATest,
     ::testing::Values(
-        RemovalCase{"Demonstration", "abgjskababababablgjkljab", "ab",
-                    "gjsklgjklj"},
+        RemovalCase{"Demonstration", "abgjskababababablgjkljab", "ab", "gjsklgjklj", "gjsklgjklj\0b\0b\0b\0b\0b\0b\0b\0"s},
         // An occurrence formed by a removal goes only while removals remain.
         RemovalCase{"JoinedStays", "aabb", "ab", "ab"},
-        RemovalCase{"JoinedGoesFirst", "aabbab", "ab", "ab"},
+        RemovalCase{"JoinedGoesFirst", "aabbab", "ab", "ab", "ab\0b\0b\0"s},
         // The count is spent on the joined occurrence and the older one
         // at the end stays.
         RemovalCase{"CountSpentBeforeTheEnd", "aaabbbab", "ab", "abab"},
         // Surplus removals of a self-overlapping pattern do nothing.
-        RemovalCase{"SurplusRemoval", "aaa", "aa", "a"},
+        RemovalCase{"SurplusRemoval", "aaa", "aa", "a", "a\0a\0"s},
         RemovalCase{"SurplusAfterTwo", "aaaa", "aa", ""},
         RemovalCase{"SurplusAfterTwoOfFour", "aaaaa", "aa", "a"},
         RemovalCase{"OverlapsOnce", "ababab", "abab", "ab"},
@@ -877,63 +888,21 @@ INSTANTIATE_TEST_SUITE_P(
         RemovalCase{"TwoApart", "xabab", "ab", "x"},
         RemovalCase{"AtTheEnd", "xyab", "ab", "xy"},
         RemovalCase{"WholeText", "ab", "ab", ""},
-        RemovalCase{"Absent", "xyz", "ab", "xyz"},
+        RemovalCase{"Absent", "xyz", "ab", "xyz", "xyz\0"s},
         RemovalCase{"TextShorter", "a", "ab", "a"},
         RemovalCase{"EmptyText", "", "ab", ""},
         RemovalCase{"EmptyPattern", "abc", "", "abc"},
         RemovalCase{"BothEmpty", "", "", ""},
-        RemovalCase{"FullBufferOfA", std::string(99, 'a'), "a", ""}),
-    ByName());
-
-// What each removal leaves after the text, stated byte for byte: its
-// terminator at the length it leaves, then the last len(B) - 1 characters
-// of the text it was given. Later removals write only below, so the blocks
-// stand side by side, the last removal's first, up to the old terminator.
-struct BlocksCase {
-  const char* name;
-  std::string text;
-  std::string pattern;
-  std::string bytes;  // the buffer from its start to the old terminator
-};
-
-void PrintTo(const BlocksCase& c, std::ostream* out) {
-  *out << Quoted(c.text) << " without " << Quoted(c.pattern) << " leaves "
-       << Quoted(c.bytes);
-}
-
-class RemoveAllBlocksTest : public ::testing::TestWithParam<BlocksCase> {};
-
-TEST_P(RemoveAllBlocksTest, LeavesEachRemovalsBlock) {
-  const BlocksCase& c = GetParam();
-  ASSERT_EQ(c.bytes.size(), c.text.size() + 1);
-  Buffer buffer = MakeBuffer(c.text, "#");
-  const Buffer before = buffer;
-  RemoveAllStringBFromStringA(buffer.data(), c.pattern.c_str());
-  EXPECT_EQ(Bytes(buffer.data(), c.bytes.size()), c.bytes);
-  EXPECT_TRUE(BytesUntouchedFrom(before, buffer, c.bytes.size()));
-
-  Buffer loop = before;
-  defined_loops::RemoveAllStringBFromStringA(loop.data(), c.pattern.c_str());
-  EXPECT_EQ(Bytes(loop.data(), c.bytes.size()), c.bytes);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Texts, RemoveAllBlocksTest,
-    ::testing::Values(
+        RemovalCase{"FullBufferOfA", std::string(99, 'a'), "a", ""},
+        // What the removals leave up to the old terminator, byte for byte.
         // Two removals of one character: two terminators by the old one.
-        BlocksCase{"OneCharacterTwice", "aa", "a", "\0\0\0"s},
-        // The one removal that finds something, then one that does nothing.
-        BlocksCase{"SurplusRemoval", "aaa", "aa", "a\0a\0"s},
-        // The second removal takes the "ab" that the first joins.
-        BlocksCase{"JoinedGoesFirst", "aabbab", "ab", "ab\0b\0b\0"s},
-        BlocksCase{"Demonstration", "abgjskababababablgjkljab", "ab",
-                   "gjsklgjklj\0b\0b\0b\0b\0b\0b\0b\0"s},
+        RemovalCase{"OneCharacterTwice", "aa", "a", "", "\0\0\0"s},
         // The third removal is given "abab": its block holds "bab", the
         // pattern's end, not the old text's last characters "abb".
-        BlocksCase{"BlockFromThePatternsEnd", "abaababababb", "abab",
-                   "\0bab\0abb\0abb\0"s},
-        BlocksCase{"LongerPattern", "xabcyabcz", "abc", "xyz\0cz\0cz\0"s},
-        BlocksCase{"NothingRemoved", "xyz", "ab", "xyz\0"s}),
+        RemovalCase{"BlockFromThePatternsEnd", "abaababababb", "abab", "",
+                    "\0bab\0abb\0abb\0"s},
+        RemovalCase{"LongerPattern", "xabcyabcz", "abc", "xyz",
+                    "xyz\0cz\0cz\0"s}),
     ByName());
 
 TEST(RemoveAllStringBFromStringATest, RunsTheDemonstrationOnItsBuffers) {
