@@ -1055,21 +1055,42 @@ INSTANTIATE_TEST_SUITE_P(
 
 // On texts of 65535 characters, the longest the 16-bit index of the
 // defined walks covers, the routines give those walks' answers.
-TEST(LongStringTest, MatchesTheDefinedWalksAtTheEndOfTheirRange) {
-  const std::string texts[] = {
+// Texts at the end of the scans' 16-bit range, for the walks that go to a
+// terminator.
+std::vector<std::string> LongParenthesesTexts() {
+  return {
       std::string(65535, '('),
       "(" + std::string(65533, 'x') + ")",
       std::string(65534, 'x') + "(",
       std::string(32767, '(') + std::string(32768, ')'),
   };
-  for (const std::string& bytes : texts) {
+}
+
+TEST(ValidParenthesesTemplateTest, LongTextsMatchTheDefinedWalk) {
+  for (const std::string& bytes : LongParenthesesTexts()) {
     SCOPED_TRACE(Quoted(bytes));
     const auto text = ExactCopy(bytes);
     EXPECT_EQ(ValidParenthesesTemplate(text.get()),
               defined_loops::ValidParenthesesTemplate(text.get()));
+  }
+}
+
+TEST(CharInStringTest, LongTextsMatchTheDefinedWalk) {
+  for (const std::string& bytes : LongParenthesesTexts()) {
+    SCOPED_TRACE(Quoted(bytes));
+    const auto text = ExactCopy(bytes);
     for (const char c : {'(', ')', 'x', '\0'}) {
       EXPECT_EQ(CharInString(text.get(), c),
                 defined_loops::CharInString(text.get(), c));
+    }
+  }
+}
+
+TEST(IndexCharInStringTest, LongTextsMatchTheDefinedWalk) {
+  for (const std::string& bytes : LongParenthesesTexts()) {
+    SCOPED_TRACE(Quoted(bytes));
+    const auto text = ExactCopy(bytes);
+    for (const char c : {'(', ')', 'x', '\0'}) {
       if (std::strchr(text.get(), c) != nullptr) {
         EXPECT_EQ(IndexCharInString(text.get(), c),
                   defined_loops::IndexCharInString(text.get(), c));
@@ -1078,34 +1099,49 @@ TEST(LongStringTest, MatchesTheDefinedWalksAtTheEndOfTheirRange) {
   }
 }
 
-TEST(LongStringTest, SearchTriesEveryWindowOfTheText) {
-  struct Case {
-    std::string text;
-    std::string pattern;
-    std::size_t index;
-    unsigned int count;  // kept in 16 bits
-  };
-  const Case cases[] = {
+// Searches in texts longer than 65535 characters: every window is tried.
+struct LongSearchCase {
+  std::string text;
+  std::string pattern;
+  std::size_t index;
+  unsigned int count;  // kept in 16 bits
+};
+
+std::vector<LongSearchCase> LongSearchCases() {
+  return {
       {std::string(70000, 'x') + "ab", "ab", 70000, 1},
       {std::string(70000, 'x') + "a", "a", 70000, 1},
       {std::string(65536, 'a') + "b", "ab", 65535, 1},
       {std::string(70000, 'a'), "a", 0, 70000 - 65536},
   };
-  for (const Case& c : cases) {
+}
+
+TEST(IndexStringBInStringATest, LongTextsTryEveryWindow) {
+  for (const LongSearchCase& c : LongSearchCases()) {
     SCOPED_TRACE(Quoted(c.pattern) + " in " + Quoted(c.text));
     const auto text = ExactCopy(c.text);
     EXPECT_EQ(IndexStringBInStringA(text.get(), c.pattern.c_str()),
               text.get() + c.index);
+    EXPECT_EQ(std::memcmp(text.get(), c.text.c_str(), c.text.size() + 1), 0);
+  }
+}
+
+TEST(CountStringBInStringATest, LongTextsTryEveryWindow) {
+  for (const LongSearchCase& c : LongSearchCases()) {
+    SCOPED_TRACE(Quoted(c.pattern) + " in " + Quoted(c.text));
+    const auto text = ExactCopy(c.text);
     EXPECT_EQ(CountStringBInStringA(text.get(), c.pattern.c_str()), c.count);
     EXPECT_EQ(std::memcmp(text.get(), c.text.c_str(), c.text.size() + 1), 0);
   }
 }
 
-TEST(LongStringTest, RemovalsFindOccurrencesAnywhere) {
+TEST(RemoveStringBFromStringATest, LongTextFindsTheOccurrence) {
   const auto once = ExactCopy(std::string(70000, 'x') + "ab");
   RemoveStringBFromStringA(once.get(), "ab");
   EXPECT_EQ(std::string(once.get()), std::string(70000, 'x'));
+}
 
+TEST(RemoveAllStringBFromStringATest, LongTextFindsEveryOccurrence) {
   const auto all = ExactCopy("ab" + std::string(70000, 'x') + "ab");
   RemoveAllStringBFromStringA(all.get(), "ab");
   EXPECT_EQ(std::string(all.get()), std::string(70000, 'x'));
