@@ -333,8 +333,9 @@ void MoveDown(char* to, const char* from, std::size_t count) {
 // i-th removal that finds an occurrence (T_0 = A, k such removals), of
 // length L_i = n - i*m. Removal i copies the rest of T_{i-1} over its
 // occurrence: it leaves T_i at [0, L_i), writes a NUL at L_i, and writes
-// nothing after L_i. After removal i - 1 the buffer holds T_{i-1} at [0, L_{i-1}), and
-// every later removal writes at or below L_i. So the calls leave
+// nothing after L_i. After removal i - 1 the buffer holds T_{i-1} at
+// [0, L_{i-1}), and every later removal writes at or below L_i. So the
+// calls leave
 //   [0, L_k)                the text left, T_k;
 //   L_i (i = 1..k)          a NUL;
 //   L_i + d (d = 1..m-1)    T_{i-1}[L_i + d], the last m - 1 characters of
