@@ -69,6 +69,7 @@ unsigned int SumOfTimesCharsArray1InCharsArray2(const char* array1,
        array1_size <= array2_size - count_loop_array2;
        ++count_loop_array2) {
     unsigned int is_in = 1;
+    // Register S21: the comparison stops at the first mismatch
     for (unsigned int count_loop_array1 = 0;
          count_loop_array1 < array1_size && is_in != 0; ++count_loop_array1) {
       is_in *= Equality(
