@@ -111,39 +111,23 @@ Phase WalkBelowOne(double number) {
 constexpr std::uint64_t kTestedFirst = 1024;
 
 // The phase of the first sums. Most searches end within a few hundred sums:
-// the first kTestedFirst are tested as they come, in loops that do nothing
-// else. The search is over at the first of them that is whole or beyond the
-// range.
-//
-// The sums grow in magnitude (each adds a number of the same sign, and
-// rounding keeps the order), so those that Classify's first filter passes
-// (BelowOne) come before all the others: a first loop skips them with that
-// filter alone, and a second skips those that its second filter passes
-// (KeptFraction). Each sum that a loop does not skip is classified in
-// full. So each sum is classified as Classify would, and a step costs its
-// addition and one filter, which runs beside the next addition.
-//
-// The filters read the bits of a sum less the number's sign bit: the
-// magnitude of a sum of the number's sign, and 2^63 or more for a sum of
-// the other sign (a zero or a NaN), which neither filter passes. Taking
-// off the sign bit leaves bits 0 to 62 as they are, so the second filter
-// reads the kept bits off the sum's own bits.
+// the first kTestedFirst are tested as they come, in a loop that does
+// nothing else. The search is over at the first of them that is whole or
+// beyond the range. Each is tested by ClassifyFirstSum, Classify's answer
+// (classify_proof) with its common case one range test and one bit test,
+// which run beside the next addition. Where the loop ends, at the first
+// sum that fails that test, the test has waited for the sum's bits and two
+// operations, and the rest of the whole test for five more.
 Phase TestFirstSums(double number, Phase from) {
   double sum = from.sum;
   std::uint64_t denominator = from.denominator;
   const std::uint64_t sign = BitsOf(number) & kSignBit;
   const std::uint64_t last = denominator + kTestedFirst;
-  while (denominator != last && BelowOne(BitsOf(sum) - sign)) {
-    ++denominator;
-    sum += number;
-  }
   for (; denominator != last; ++denominator) {
     // The next sum is formed before this one is tested, so that its addition
     // goes first when both are ready to run.
     const double next = sum + number;
-    const std::uint64_t bits = BitsOf(sum);
-    const bool kept_fraction = FromOne(bits - sign) && (bits & kLowKeptBits) != 0;
-    if (!kept_fraction && Classify(sum) != RunningSum::kNotWhole) {
+    if (ClassifyFirstSum(sum, sign) != RunningSum::kNotWhole) {
       return {sum, denominator, true};
     }
     sum = next;

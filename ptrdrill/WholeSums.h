@@ -69,9 +69,7 @@ enum class RunningSum {
 // drops less than 1 from the same magnitude.
 //
 // Classify's two filters, of the bits of |t|, each of which says "not
-// whole" where it holds. The search, whose sums grow in magnitude, tests
-// the first in a loop of its own while the sums are below 1, and the second
-// in another from there.
+// whole" where it holds.
 //
 // 2^-149 < |t| < 1: truncates to 0, narrows to a float other than 0.
 inline bool BelowOne(std::uint64_t magnitude) {
@@ -84,6 +82,14 @@ inline bool KeptFraction(std::uint64_t magnitude) {
   const bool from_one = FromOne(magnitude);
   return from_one & ((magnitude & kLowKeptBits) != 0);
 }
+// 1 <= |t| < 32767 with bits 29 to 36 all 0: whole when no bit after the
+// binary point is left above them and bits 0 to 28 round down. The
+// exponent's low 6 bits, plus 1, count the places after the point from 2^52
+// down: biased exponents 1023 to 1037 give 0 to 14.
+inline bool RoundsBackWhole(std::uint64_t magnitude) {
+  const auto places = static_cast<unsigned>((magnitude >> kMantissaBits) + 1U) & 63U;
+  return (magnitude & (kMantissaField >> places)) <= kDroppedHalf;
+}
 
 // Register S17: the whole test from the bits
 inline RunningSum Classify(double t) {
@@ -95,14 +101,7 @@ inline RunningSum Classify(double t) {
     return RunningSum::kNotWhole;
   }
   if (FromOne(magnitude)) {
-    // Bits 29 to 36 are 0: whole when no bit after the point is left above
-    // them and bits 0 to 28 round down.
-    const auto exponent =
-        static_cast<unsigned>((magnitude - kOne) >> kMantissaBits);
-    const std::uint64_t after_point =
-        (std::uint64_t{1} << (kMantissaBits - exponent)) - 1U;
-    return (magnitude & after_point) <= kDroppedHalf ? RunningSum::kWhole
-                                                     : RunningSum::kNotWhole;
+    return RoundsBackWhole(magnitude) ? RunningSum::kWhole : RunningSum::kNotWhole;
   }
   // 0, |t| <= 2^-149, |t| >= 32767, infinities, NaN: as defined, the
   // truncation only where the narrowing lies in the range.
@@ -114,6 +113,28 @@ inline RunningSum Classify(double t) {
   const auto whole = static_cast<short int>(static_cast<int>(t));
   return static_cast<float>(whole) == narrowed ? RunningSum::kWhole
                                                : RunningSum::kNotWhole;
+}
+
+// Classify(t) for a sum of a number whose sign bit is `sign` (0 or
+// kSignBit), as the search's first sums test it. Its common case, a sum of
+// the number's sign between 2^-149 and 32767 in magnitude whose bits 29 to
+// 36 are not all 0, is not whole by both of Classify's filters, and is one
+// range test and one bit test, that of bits read off the sum itself, so that
+// the search's last step waits for as little as it can.
+// Register S17: the first sums' whole test
+inline RunningSum ClassifyFirstSum(double t, std::uint64_t sign) {
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(t);
+  // |t| for a sum of the number's sign; 2^63 or more for a sum of the other
+  // sign (a zero or a NaN), which neither range holds.
+  const std::uint64_t magnitude = bits - sign;
+  const bool in_range = magnitude - (kSmallestFloat + 1U) < kTop - (kSmallestFloat + 1U);
+  if (in_range && (bits & kLowKeptBits) != 0) [[likely]] {
+    return RunningSum::kNotWhole;
+  }
+  if (FromOne(magnitude)) {
+    return RoundsBackWhole(magnitude) ? RunningSum::kWhole : RunningSum::kNotWhole;
+  }
+  return BelowOne(magnitude) ? RunningSum::kNotWhole : Classify(t);
 }
 
 // The whole window. A sum of magnitude from 1 up to 2^15 is whole exactly

@@ -28,11 +28,13 @@ namespace {
 
 using proof::Bits;
 using ptrdrill::internal::Classify;
+using ptrdrill::internal::ClassifyFirstSum;
 using ptrdrill::internal::kDroppedHalf;
 using ptrdrill::internal::kHiddenBit;
 using ptrdrill::internal::kLastInRange;
 using ptrdrill::internal::kLowKeptBits;
 using ptrdrill::internal::kMantissaBits;
+using ptrdrill::internal::kMantissaField;
 using ptrdrill::internal::kOne;
 using ptrdrill::internal::kSignBit;
 using ptrdrill::internal::kSmallestFloat;
@@ -99,12 +101,9 @@ z3::expr Model(const z3::expr& bits, const Variant& v = {}) {
   const z3::expr from_one = z3::ult(magnitude - k(kOne), k(v.top - kOne));
   const z3::expr not_whole_at_once =
       below_one || (from_one && (magnitude & k(v.low_kept_bits)) != k(0));
-  const z3::expr exponent =
-      z3::lshr(magnitude - k(kOne), k(static_cast<std::uint64_t>(kMantissaBits)));
-  const z3::expr after_point =
-      z3::shl(k(1), k(static_cast<std::uint64_t>(kMantissaBits)) - exponent) -
-      k(1);
-  const z3::expr low_bits = magnitude & after_point;
+  const z3::expr places =
+      (z3::lshr(magnitude, k(static_cast<std::uint64_t>(kMantissaBits))) + k(1)) & k(63);
+  const z3::expr low_bits = magnitude & z3::lshr(k(kMantissaField), places);
   const z3::expr rounds_back = v.half_rounds_down
                                    ? z3::ule(low_bits, k(v.dropped_half))
                                    : z3::ult(low_bits, k(v.dropped_half));
@@ -228,6 +227,77 @@ void ExpectClassifyAt(const std::vector<double>& inputs, z3::expr (*make)(const 
 z3::expr SourceModel(const z3::expr& bits) { return Model(bits); }
 
 TEST(ClassifyProof, ModelIsTheCompiledClassify) { ExpectClassifyAt(Inputs(), SourceModel); }
+
+// ClassifyFirstSum, step by step as the source computes it, for a sum of a
+// number whose sign bit is `sign`; past its first test it answers as
+// Classify (Model). `ranged` false drops the range from that test.
+z3::expr FirstSumModel(const z3::expr& bits, const z3::expr& sign, bool ranged = true) {
+  z3::context& c = bits.ctx();
+  const auto k = [&](std::uint64_t value) { return Bits(c, value); };
+  const z3::expr magnitude = bits - sign;
+  const z3::expr in_range = z3::ult(magnitude - k(kSmallestFloat + 1U),
+                                    k(kTop - (kSmallestFloat + 1U)));
+  const z3::expr kept = (bits & k(kLowKeptBits)) != k(0);
+  const z3::expr below_one = z3::ult(magnitude - k(kSmallestFloat + 1U),
+                                     k(kOne - (kSmallestFloat + 1U)));
+  const z3::expr from_one = z3::ult(magnitude - k(kOne), k(kTop - kOne));
+  const z3::expr places =
+      (z3::lshr(magnitude, k(static_cast<std::uint64_t>(kMantissaBits))) + k(1)) & k(63);
+  const z3::expr rounds_back =
+      z3::ule(magnitude & z3::lshr(k(kMantissaField), places), k(kDroppedHalf));
+  const z3::expr not_whole = Answer(c, RunningSum::kNotWhole);
+  return z3::ite(
+      (ranged ? in_range : c.bool_val(true)) && kept, not_whole,
+      z3::ite(from_one, z3::ite(rounds_back, Answer(c, RunningSum::kWhole), not_whole),
+              z3::ite(below_one, not_whole, Model(bits))));
+}
+
+// Either sign of the number: its sign bit, 0 or 2^63.
+z3::expr EitherSign(const z3::expr& sign) {
+  z3::context& c = sign.ctx();
+  return sign == Bits(c, 0) || sign == Bits(c, kSignBit);
+}
+
+// The first sums' test answers as Classify, for every sum of a number of
+// either sign: sums of the number's own sign and of the other (a zero or a
+// NaN) alike.
+TEST(FirstSumProof, AnswersAsClassifyForEveryDoubleAndSign) {
+  z3::context c;
+  const z3::expr bits = c.bv_const("sum_bits", 64);
+  const z3::expr sign = c.bv_const("sign", 64);
+  EXPECT_TRUE(proof::Proved(z3::implies(EitherSign(sign), FirstSumModel(bits, sign) == Model(bits)),
+                            {bits, sign}, kTimeLimit));
+}
+
+// Without the range, a sum past 32767 whose bits 29 to 36 are not all 0
+// would be taken as not whole where the search must stop.
+TEST(FirstSumProof, TestWithoutItsRangeIsRefuted) {
+  z3::context c;
+  const z3::expr bits = c.bv_const("sum_bits", 64);
+  const z3::expr sign = c.bv_const("sign", 64);
+  EXPECT_TRUE(proof::Refuted(
+      z3::implies(EitherSign(sign), FirstSumModel(bits, sign, false) == Model(bits)),
+      {bits, sign}, kTimeLimit));
+}
+
+TEST(FirstSumProof, ModelIsTheCompiledTest) {
+  const std::vector<double> inputs = Inputs();
+  ASSERT_GE(inputs.size(), 100000U);
+  for (const std::uint64_t sign : {std::uint64_t{0}, kSignBit}) {
+    proof::InParallel(inputs.size(), [&inputs, sign](std::size_t begin, std::size_t end) {
+      z3::context c;
+      const z3::expr bits = c.bv_const("sum_bits", 64);
+      const z3::expr model = FirstSumModel(bits, Bits(c, sign));
+      proof::Evaluator at({bits});
+      for (std::size_t i = begin; i < end; ++i) {
+        at.Set({proof::BitsOf(inputs[i])});
+        EXPECT_EQ(static_cast<std::uint64_t>(ClassifyFirstSum(inputs[i], sign)), at.Value(model))
+            << case_names::Double(inputs[i]) << " sign " << sign;
+      }
+      return end - begin;
+    });
+  }
+}
 
 // The whole window that the search of GetDenominator uses from 1 up to
 // 2^15: a sum of the binade from 2^j is whole exactly when its bits modulo
