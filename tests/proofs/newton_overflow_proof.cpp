@@ -51,14 +51,6 @@ constexpr unsigned kTimeLimit = 300;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kLargest = std::numeric_limits<double>::max();
 
-// The step from g with the power `power`, (x / power - g) / d, and the step
-// left without a power, -g / d.
-z3::expr Step(const z3::expr& x, const z3::expr& power, const z3::expr& g, const z3::expr& d) {
-  return proof::Div(proof::Sub(proof::Div(x, power), g), d);
-}
-
-z3::expr StepWithoutPower(const z3::expr& g, const z3::expr& d) { return proof::Div(-g, d); }
-
 // The quotient: a finite x > 0 (the walk's, as x == 0 never walks) divided
 // by `power` is +0, for a power of +infinity; `any_x` drops the premise
 // that x is finite.
@@ -106,23 +98,6 @@ TEST(NewtonOverflowProof, ZeroLessTheEstimateIsMinusTheEstimate) {
 // ---------------------------------------------------------------------------
 // The compiled NewtonStep
 
-// NewtonStep as the source has it, with the power an input: below the bound
-// the step with the power, from the bound up the step without it; and the
-// bound after the step, lowered to g where the power is +infinity and x
-// finite.
-struct StepModel {
-  z3::expr step;   // a double
-  z3::expr bound;  // its bits
-};
-
-StepModel ModelOfNewtonStep(const z3::expr& x, const z3::expr& power, const z3::expr& d,
-                            const z3::expr& bound, const z3::expr& g) {
-  const z3::expr powered = g < bound;
-  const z3::expr lowers = powered && power.mk_is_inf() && power > g.ctx().fpa_val(0.0) && Finite(x);
-  return {z3::ite(powered, Step(x, power, g, d), StepWithoutPower(g, d)),
-          z3::ite(lowers, g, bound).mk_to_ieee_bv()};
-}
-
 // The least double from 1 up whose literal power of degree n - 1 is
 // +infinity, for n >= 3 (the power of DBL_MAX overflows, that of 1 is 1).
 // The power does not go down as its base goes up, so the doubles whose
@@ -158,19 +133,13 @@ TEST(NewtonOverflowModel, TheBoundIsTheEstimateWhosePowerOverflowed) {
   const std::size_t compared = proof::InParallel(kPairs, [&least](std::size_t begin,
                                                                   std::size_t end) {
     z3::context c;
-    const z3::expr x_bits = c.bv_const("x", 64);
-    const z3::expr power_bits = c.bv_const("power", 64);
-    const z3::expr d_bits = c.bv_const("d", 64);
-    const z3::expr bound_bits = c.bv_const("bound", 64);
-    const z3::expr g_bits = c.bv_const("g", 64);
-    const StepModel model = ModelOfNewtonStep(DoubleOf(x_bits), DoubleOf(power_bits),
-                                              DoubleOf(d_bits), DoubleOf(bound_bits),
-                                              DoubleOf(g_bits));
+    const newton_terms::StepInputs in = newton_terms::MakeStepInputs(c);
+    const newton_terms::StepModel model = newton_terms::ModelOfNewtonStep(in);
     // A NaN has no one set of bits in the solver's terms: it is compared as
     // NaN.
     const z3::expr step_bits = model.step.mk_to_ieee_bv();
     const z3::expr step_is_nan = model.step.mk_is_nan();
-    proof::Evaluator at({x_bits, power_bits, d_bits, bound_bits, g_bits});
+    proof::Evaluator at({in.x, in.power, in.degree, in.bound, in.g});
     std::mt19937_64 random(0x0f10 + begin);
     std::size_t count = 0;
     // Compares the compiled step from g with bound `bound` with the model

@@ -210,14 +210,6 @@ TEST(NewtonPowerSkipModel, FarAboveModelIsTheCompiledFarAboveTheRoot) {
   EXPECT_TRUE(std::isnan(FarAboveTheRoot(kInfinity, 2)));
 }
 
-// NewtonStep as the source has it, with the power an input: -g / n from the
-// threshold up, else (x / power - g) / n.
-z3::expr StepModel(const z3::expr& x, const z3::expr& power, const z3::expr& degree,
-                   const z3::expr& threshold, const z3::expr& g) {
-  return z3::ite(g >= threshold, proof::Div(-g, degree),
-                 newton_terms::NewtonStepTerm(x, power, g, degree));
-}
-
 // Estimates around a threshold and anywhere.
 double EstimateNear(std::mt19937_64& random, double threshold) {
   switch (random() % 3) {
@@ -233,25 +225,19 @@ double EstimateNear(std::mt19937_64& random, double threshold) {
 
 TEST(NewtonPowerSkipModel, StepModelIsTheCompiledNewtonStep) {
   z3::context c;
-  const z3::expr x_bits = c.bv_const("x", 64);
-  const z3::expr power_bits = c.bv_const("power", 64);
-  const z3::expr degree_bits = c.bv_const("degree", 64);
-  const z3::expr threshold_bits = c.bv_const("threshold", 64);
-  const z3::expr g_bits = c.bv_const("g", 64);
-  const z3::expr model = StepModel(DoubleOf(x_bits), DoubleOf(power_bits), DoubleOf(degree_bits),
-                                   DoubleOf(threshold_bits), DoubleOf(g_bits))
-                             .mk_to_ieee_bv();
+  const newton_terms::StepInputs in = newton_terms::MakeStepInputs(c);
+  const z3::expr model = newton_terms::ModelOfNewtonStep(in).step.mk_to_ieee_bv();
   // The check of a nearer threshold t, as the source has it.
   const z3::expr t_bits = c.bv_const("t", 64);
   const z3::expr check =
-      proof::Div(DoubleOf(x_bits), DoubleOf(power_bits)) <=
+      proof::Div(DoubleOf(in.x), DoubleOf(in.power)) <=
       PowerOfTwo(ExponentField(t_bits) - Int32(c, 1023 + kQuarterSpacingBits));
   // The choice between t and the power of two: t only where it passes.
   const z3::expr far_bits = c.bv_const("far_above", 64);
   const z3::expr chosen =
       z3::ite(DoubleOf(t_bits) < DoubleOf(far_bits) && check, t_bits, far_bits);
-  proof::Evaluator at({x_bits, power_bits, degree_bits, threshold_bits, g_bits});
-  proof::Evaluator check_at({x_bits, power_bits, t_bits, far_bits});
+  proof::Evaluator at({in.x, in.power, in.degree, in.bound, in.g});
+  proof::Evaluator check_at({in.x, in.power, t_bits, far_bits});
   std::mt19937_64 random(2);
   const std::vector<double> xs = PositiveDoubles(random, 100000);
   int nearer_tried = 0;

@@ -1,8 +1,10 @@
-// Solver terms shared by the two proofs of NthRoot's power skip
-// (proofs/newton_power_bound_proof.cpp, proofs/newton_power_skip_proof.cpp):
-// powers of two and exponent fields of doubles, IntegerPower's product step,
-// the Newton step of degree 2 from FarAboveTheRoot's estimate, and the
-// subtraction that rounds to -g. Test-only.
+// Solver terms shared by the proofs of NthRoot's power skip and of its
+// overflowed powers (proofs/newton_power_bound_proof.cpp,
+// proofs/newton_power_skip_proof.cpp, proofs/newton_overflow_proof.cpp):
+// powers of two and exponent fields of doubles, IntegerPower's product
+// step, the model of the compiled NewtonStep, the Newton step of degree 2
+// from FarAboveTheRoot's estimate, and the subtraction that rounds to -g.
+// Test-only.
 #ifndef TESTS_SUPPORT_NEWTON_PROOF_TERMS_H
 #define TESTS_SUPPORT_NEWTON_PROOF_TERMS_H
 
@@ -82,6 +84,41 @@ inline z3::expr FarAboveModel(const z3::expr& x_bits, const z3::expr& n, int mar
 inline z3::expr NewtonStepTerm(const z3::expr& x, const z3::expr& power, const z3::expr& g,
                                const z3::expr& degree) {
   return proof::Div(proof::Sub(proof::Div(x, power), g), degree);
+}
+
+// The inputs of NewtonStep as 64-bit variables: x, the power of g that the
+// step would form, the degree as a double, the bound from which the power
+// is left out, and g.
+struct StepInputs {
+  z3::expr x, power, degree, bound, g;
+};
+
+inline StepInputs MakeStepInputs(z3::context& c) {
+  return {c.bv_const("x", 64), c.bv_const("power", 64), c.bv_const("degree", 64),
+          c.bv_const("bound", 64), c.bv_const("g", 64)};
+}
+
+// NewtonStep as the source has it, with the power an input: -g / degree
+// from the bound up, else (x / power - g) / degree; and the bound after the
+// step (its bits), lowered to g where the power was formed, is +infinity and
+// x is finite.
+struct StepModel {
+  z3::expr step;
+  z3::expr bound;
+};
+
+inline StepModel ModelOfNewtonStep(const StepInputs& in) {
+  z3::context& c = in.x.ctx();
+  const z3::expr x = proof::DoubleOf(in.x);
+  const z3::expr power = proof::DoubleOf(in.power);
+  const z3::expr degree = proof::DoubleOf(in.degree);
+  const z3::expr bound = proof::DoubleOf(in.bound);
+  const z3::expr g = proof::DoubleOf(in.g);
+  const z3::expr skipped = g >= bound;
+  const z3::expr lowers =
+      !skipped && power.mk_is_inf() && power > c.fpa_val(0.0) && Finite(x);
+  return {z3::ite(skipped, proof::Div(-g, degree), NewtonStepTerm(x, power, g, degree)),
+          z3::ite(lowers, in.g, in.bound)};
 }
 
 // The Newton step of degree 2, whose power is g itself.
