@@ -334,6 +334,18 @@ z3::expr GoesOnTerm(const z3::expr& value, const z3::expr& step, While test) {
   return GoesOnFor(value, step, value.ctx().fpa_val(1.0), test);
 }
 
+// The walk's three tests, as Module, Divide and the sums below 1 use them:
+// the rows of every table over the walks.
+struct WalkCase {
+  const char* name;
+  While test;
+};
+
+void PrintTo(const WalkCase& t, std::ostream* out) { *out << t.name; }
+
+constexpr WalkCase kWalks[] = {
+    {"Module", While::kAbove}, {"Divide", While::kAtLeast}, {"Sums", While::kBelowOne}};
+
 // The parts of lemma C, each a query of its own.
 enum class Part { kInside, kPerStep, kRoom, kLeast, kTestPasses };
 
@@ -419,10 +431,6 @@ std::vector<BookkeepingCase> BookkeepingCases() {
   std::vector<BookkeepingCase> cases;
   const struct {
     const char* name;
-    While test;
-  } tests[] = {{"Module", While::kAbove}, {"Divide", While::kAtLeast}, {"Sums", While::kBelowOne}};
-  const struct {
-    const char* name;
     Part part;
   } parts[] = {{"Inside", Part::kInside},
                {"PerStep", Part::kPerStep},
@@ -431,7 +439,7 @@ std::vector<BookkeepingCase> BookkeepingCases() {
                {"TestPasses", Part::kTestPasses}};
   static std::vector<std::string> names;
   names.reserve(15);
-  for (const auto& t : tests) {
+  for (const WalkCase& t : kWalks) {
     for (const auto& part : parts) {
       names.push_back(std::string(t.name) + part.name);
       cases.push_back({names.back().c_str(), t.test, part.part, {}, false});
@@ -548,14 +556,7 @@ z3::expr InductiveStepClaim(const Pair& p, const z3::expr& v_bits, While test,
                          z3::implies(z3::uge(next_room, code.least), invariant(next_bits)));
 }
 
-struct InductiveCase {
-  const char* name;
-  While test;
-};
-
-void PrintTo(const InductiveCase& t, std::ostream* out) { *out << t.name; }
-
-class InductiveStepTest : public ::testing::TestWithParam<InductiveCase> {};
+class InductiveStepTest : public ::testing::TestWithParam<WalkCase> {};
 
 TEST_P(InductiveStepTest, OneStepKeepsTheInvariant) {
   z3::context c;
@@ -565,10 +566,7 @@ TEST_P(InductiveStepTest, OneStepKeepsTheInvariant) {
                             {p.value_bits, p.step_bits, v_bits}, kInductiveTimeLimit));
 }
 
-INSTANTIATE_TEST_SUITE_P(Walks, InductiveStepTest,
-                         ::testing::Values(InductiveCase{"Module", While::kAbove},
-                                           InductiveCase{"Divide", While::kAtLeast},
-                                           InductiveCase{"Sums", While::kBelowOne}),
+INSTANTIATE_TEST_SUITE_P(Walks, InductiveStepTest, ::testing::ValuesIn(kWalks),
                          case_names::ByName());
 
 // Without `settled` the invariant is not kept: at a tie, a value of odd m
@@ -726,14 +724,7 @@ INSTANTIATE_TEST_SUITE_P(Walks, OneStepModelTest,
 
 // Lemma C's model of the code against the compiled Room, LeastRoom and
 // StepsInside, for each test of the walk.
-struct TestCase {
-  const char* name;
-  While test;
-};
-
-void PrintTo(const TestCase& t, std::ostream* out) { *out << t.name; }
-
-class BookkeepingModelTest : public ::testing::TestWithParam<TestCase> {};
+class BookkeepingModelTest : public ::testing::TestWithParam<WalkCase> {};
 
 TEST_P(BookkeepingModelTest, IsTheCompiledStepsInside) {
   const While test = GetParam().test;
@@ -790,10 +781,7 @@ TEST_P(BookkeepingModelTest, IsTheCompiledStepsInside) {
   EXPECT_GE(one_below.load(), kAtTheBoundary);
 }
 
-INSTANTIATE_TEST_SUITE_P(Walks, BookkeepingModelTest,
-                         ::testing::Values(TestCase{"Module", While::kAbove},
-                                           TestCase{"Divide", While::kAtLeast},
-                                           TestCase{"Sums", While::kBelowOne}),
+INSTANTIATE_TEST_SUITE_P(Walks, BookkeepingModelTest, ::testing::ValuesIn(kWalks),
                          case_names::ByName());
 
 // ---------------------------------------------------------------------------

@@ -353,17 +353,13 @@ TEST(WholeWindowProof, ModelIsTheCompiledClassify) {
   ExpectClassifyAt(inputs, Window);
 }
 
-struct BrokenCase {
-  const char* name;
-  Variant variant;
-};
-
-class ClassifyBrokenTest : public ::testing::TestWithParam<BrokenCase> {};
+using BrokenCase = proof::Broken<Variant>;
+using ClassifyBrokenTest = proof::BrokenModelTest<Variant>;
 
 TEST_P(ClassifyBrokenTest, IsRefuted) {
   z3::context c;
   const z3::expr bits = c.bv_const("sum_bits", 64);
-  EXPECT_TRUE(proof::Refuted(Model(bits, GetParam().variant) == DefinedAnswer(bits),
+  EXPECT_TRUE(proof::Refuted(Model(bits, GetParam().fault) == DefinedAnswer(bits),
                              {bits}, kTimeLimit));
 }
 

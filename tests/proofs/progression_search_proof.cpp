@@ -258,12 +258,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LemmaCase{"Width8ForEvery", 8, Next::kForEvery, 1800}),
     case_names::ByName());
 
-struct BrokenCase {
-  const char* name;
-  Fault fault;
-};
-
-class BrokenLevel : public ::testing::TestWithParam<BrokenCase> {};
+using BrokenCase = proof::Broken<Fault>;
+using BrokenLevel = proof::BrokenModelTest<Fault>;
 
 TEST_P(BrokenLevel, IsRefuted) {
   z3::context c;

@@ -194,6 +194,23 @@ struct BoundedLemma {
 
 inline void PrintTo(const BoundedLemma& lemma, std::ostream* out) { *out << lemma.name; }
 
+// A broken model, to be refuted: its name and the fault that breaks it, of
+// the proof's own kind (flags, or constants changed). A table of them is a
+// suite of BrokenModelTest<Fault>, named by case_names::ByName.
+template <typename Fault>
+struct Broken {
+  const char* name;
+  Fault fault;
+};
+
+template <typename Fault>
+void PrintTo(const Broken<Fault>& broken, std::ostream* out) {
+  *out << broken.name;
+}
+
+template <typename Fault>
+class BrokenModelTest : public ::testing::TestWithParam<Broken<Fault>> {};
+
 // A GoogleTest assertion: the claim holds for every input. The solver's time
 // is recorded with the test (and printed), so a run shows what each proof
 // costs.
