@@ -157,7 +157,8 @@ std::vector<double> Inputs() {
     }
   };
   for (const double special : {0.0, kInfinity, kNotANumber, 0x1p-1074, 0x1p-1022, 0x1p-150,
-                               0x1p-149, 0x1p31, 2147483648.0, 2147483649.0, 32767.5,
+                               0x1p-149, 0x1p31, 2147483648.0, 2147483649.0, 32767.0,
+                               kLastInRange, 32767.5,
                                32768.0, 32767.0 + 0x1p-9, 32768.0 + 0x1p-9, 1.0 - 0x1p-25,
                                1.0 - 0x1p-24}) {
     around(special);
