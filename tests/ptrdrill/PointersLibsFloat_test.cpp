@@ -130,29 +130,14 @@ INSTANTIATE_TEST_SUITE_P(
                                   -8}),
     ByName());
 
-struct SumCase {
-  const char* name;
-  double a;
-  double b;
-  double sum;
-};
-
-void PrintTo(const SumCase& c, std::ostream* out) {
-  *out << "Sum(" << Double(c.a) << ", " << Double(c.b) << ") gives "
-       << Double(c.sum);
+// A table of a, b and their sum in double precision: 0.1 + 0.2 rounds
+// up, and two negative zeros add to a negative zero.
+TEST(SumTest, AddsInDoublePrecision) {
+  constexpr double kSums[][3] = {{0.1, 0.2, 0.30000000000000004}, {-0.0, -0.0, -0.0}};
+  for (const auto& [a, b, sum] : kSums) {
+    EXPECT_TRUE(SameBits(sum, Sum(a, b))) << "Sum(" << Double(a) << ", " << Double(b) << ")";
+  }
 }
-
-class SumTest : public ::testing::TestWithParam<SumCase> {};
-
-TEST_P(SumTest, AddsInDoublePrecision) {
-  EXPECT_TRUE(SameBits(GetParam().sum, Sum(GetParam().a, GetParam().b)));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SumTest,
-    ::testing::Values(SumCase{"TenthAndTwoTenths", 0.1, 0.2, 0.30000000000000004},
-                      SumCase{"MinusZeros", -0.0, -0.0, -0.0}),
-    ByName());
 
 // ---------------------------------------------------------------------------
 // Sqrt

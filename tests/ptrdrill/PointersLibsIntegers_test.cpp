@@ -1,12 +1,18 @@
 #include <ptrdrill/PointersLibs.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstddef>
+#include <cstdint>
 #include <ostream>
+#include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "case_names.h"
+#include "ptrdrill_loops.h"
 
 namespace {
 
@@ -96,16 +102,50 @@ struct SumCase {
   short unsigned int answer;
 };
 
+// The array as the routine reads it: array[0] to array[size], none for a
+// size of 0.
 void PrintTo(const SumCase& c, std::ostream* out) {
-  *out << "SumInArray(" << c.name << ", " << c.size << ", " << c.sum
-       << ") gives " << c.answer;
+  *out << "SumInArray({";
+  for (unsigned int i = 0; c.size > 0 && i <= c.size; ++i) {
+    *out << (i == 0 ? "" : ", ") << c.array[i];
+  }
+  *out << "}, " << c.size << ", " << c.sum << ") gives " << c.answer;
 }
 
 class SumInArrayTest : public ::testing::TestWithParam<SumCase> {};
 
+// Every array of the table is ascending: the stated answer is also the
+// answer from every pair.
 TEST_P(SumInArrayTest, FindsPairsOfDifferentPositions) {
   const SumCase& c = GetParam();
+  ASSERT_EQ(every_pair::SumInArray(c.array, c.size, c.sum), c.answer);
   EXPECT_EQ(SumInArray(c.array, c.size, c.sum), c.answer);
+}
+
+// Ascending arrays of 1 to 8 values, drawn close together so that sums
+// repeat, with equal neighbours and both ends of the int range among them.
+TEST(SumInArrayTest, SweepOfAscendingArraysEqualsEveryPair) {
+  std::mt19937_64 random(12);
+  for (int round = 0; round < 20000; ++round) {
+    const unsigned int size = static_cast<unsigned int>(random() % 8);
+    std::vector<int> values(size + 1);
+    for (int& v : values) {
+      const std::uint64_t kind = random() % 16;
+      v = kind == 0 ? INT_MIN : kind == 1 ? INT_MAX : static_cast<int>(random() % 21) - 10;
+    }
+    std::sort(values.begin(), values.end());
+    for (int pick = 0; pick < 8; ++pick) {
+      // A pair's sum or one next to it, held to the int range.
+      const long long near = static_cast<long long>(values[random() % values.size()]) +
+                             values[random() % values.size()] +
+                             static_cast<long long>(random() % 3) - 1;
+      const int sum = static_cast<int>(std::clamp<long long>(near, INT_MIN, INT_MAX));
+      ASSERT_EQ(SumInArray(values.data(), size, sum),
+                every_pair::SumInArray(values.data(), size, sum))
+          << "size " << size << ", sum " << sum << ", from " << values.front() << " to "
+          << values.back();
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -47,29 +47,13 @@ TEST(SwapTest, CutsAStringAndRestoresIt) {
   EXPECT_EQ(temp, '\0');
 }
 
-struct ChangeBoolCase {
-  short unsigned int value;
-  short unsigned int changed;
-};
-
-void PrintTo(const ChangeBoolCase& c, std::ostream* out) {
-  *out << c.value << " gives " << c.changed;
+// A table of values and what ChangeBool gives for each.
+TEST(ChangeBoolTest, ComplementsTheLowestBitOfTheSuccessor) {
+  constexpr short unsigned int kChanged[][2] = {{0, 1}, {1, 0}, {2, 1}, {3, 0}, {65535, 0}};
+  for (const auto& [value, changed] : kChanged) {
+    EXPECT_EQ(ChangeBool(value), changed) << "ChangeBool(" << value << ")";
+  }
 }
-
-class ChangeBoolTest : public ::testing::TestWithParam<ChangeBoolCase> {};
-
-TEST_P(ChangeBoolTest, ComplementsTheLowestBitOfTheSuccessor) {
-  EXPECT_EQ(ChangeBool(GetParam().value), GetParam().changed);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Values, ChangeBoolTest,
-    ::testing::Values(ChangeBoolCase{0, 1}, ChangeBoolCase{1, 0},
-                      ChangeBoolCase{2, 1}, ChangeBoolCase{3, 0},
-                      ChangeBoolCase{65535, 0}),
-    [](const ::testing::TestParamInfo<ChangeBoolCase>& info) {
-      return Number(info.param.value);
-    });
 
 struct PairCase {
   int first;

@@ -1,6 +1,8 @@
 // The defined loops of ptrdrill's floating-point routines, written out step
 // by step with no shortcut of any kind: the reference that the library's
-// faster forms are compared with, bit for bit. Test-only.
+// faster forms are compared with, bit for bit; and, for SumInArray, whose
+// walk from both ends is its defined loop, the answer from every pair.
+// Test-only.
 //
 // The loops are not bounded by their definition (a tiny divisor, a fraction
 // whose sums never become whole), so each takes a budget of steps and says
@@ -124,5 +126,23 @@ inline Outcome Sqrt(double number, short int root, std::int64_t budget) {
 }
 
 }  // namespace defined_loops
+
+namespace every_pair {
+
+// 1 when two different positions of array[0] to array[size] (none for a
+// size of 0) hold values whose exact sum is `sum`, else 0: what SumInArray's
+// walk answers for an ascending array, found without the walk.
+inline short unsigned int SumInArray(const int* array, unsigned int size, int sum) {
+  for (unsigned int i = 0; size > 0 && i < size; ++i) {
+    for (unsigned int j = i + 1; j <= size; ++j) {
+      if (static_cast<long long>(array[i]) + array[j] == sum) {
+        return 1;
+      }
+    }
+  }
+  return 0;
+}
+
+}  // namespace every_pair
 
 #endif  // TESTS_SUPPORT_PTRDRILL_LOOPS_H

@@ -276,32 +276,20 @@ INSTANTIATE_TEST_SUITE_P(
       return TextName(info.param.text);
     });
 
-struct SwapCase {
-  const char* name;
-  int first;  // the positions swapped in "abc"
-  int second;
-  const char* swapped;
-};
-
-void PrintTo(const SwapCase& c, std::ostream* out) {
-  *out << "positions " << c.first << " and " << c.second << " of \"abc\" give "
-       << Quoted(c.swapped);
+// A table of two positions in "abc" and the text after their swap: the
+// first and the last, and one position with itself.
+TEST(SwapCharactersTest, ExchangesTwoCharacters) {
+  constexpr struct {
+    int first;
+    int second;
+    const char* swapped;
+  } kSwaps[] = {{0, 2, "cba"}, {1, 1, "abc"}};
+  for (const auto& swap : kSwaps) {
+    char text[] = "abc";
+    SwapCharacters(&text[swap.first], &text[swap.second]);
+    EXPECT_STREQ(text, swap.swapped) << "positions " << swap.first << " and " << swap.second;
+  }
 }
-
-class SwapCharactersTest : public ::testing::TestWithParam<SwapCase> {};
-
-TEST_P(SwapCharactersTest, ExchangesTwoCharacters) {
-  const SwapCase& c = GetParam();
-  char text[] = "abc";
-  SwapCharacters(&text[c.first], &text[c.second]);
-  EXPECT_STREQ(text, c.swapped);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Positions, SwapCharactersTest,
-    ::testing::Values(SwapCase{"FirstAndLast", 0, 2, "cba"},
-                      SwapCase{"SamePositionKeepsTheCharacter", 1, 1, "abc"}),
-    ByName());
 
 // A text of up to `longest` characters drawn from `alphabet`.
 std::string RandomText(std::mt19937_64& rng, const std::string& alphabet,

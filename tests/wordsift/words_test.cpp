@@ -134,28 +134,17 @@ TEST(RemoveWordTest, SweepEqualsTheDefinedLoop) {
   }
 }
 
-struct LengthCase {
-  const char* name;
-  const char* text;
-  int length;
-};
-
-void PrintTo(const LengthCase& c, std::ostream* out) {
-  *out << Quoted(c.text) << " has " << c.length << " characters";
+// A table of texts and their lengths: the empty text, one character, a
+// text that goes on past its first NUL, the longest text.
+TEST(TextLengthTest, CountsCharactersBeforeTheTerminator) {
+  const struct {
+    const char* text;
+    int length;
+  } lengths[] = {{"", 0}, {"a", 1}, {"ab\0cd", 2}, {kA99.c_str(), 99}};
+  for (const auto& [text, length] : lengths) {
+    EXPECT_EQ(TextLength(text), length) << Quoted(text);
+  }
 }
-
-class TextLengthTest : public ::testing::TestWithParam<LengthCase> {};
-
-TEST_P(TextLengthTest, CountsCharactersBeforeTheTerminator) {
-  EXPECT_EQ(TextLength(GetParam().text), GetParam().length);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Texts, TextLengthTest,
-    ::testing::Values(LengthCase{"Empty", "", 0}, LengthCase{"One", "a", 1},
-                      LengthCase{"StopsAtTheFirstNul", "ab\0cd", 2},
-                      LengthCase{"Longest", kA99.c_str(), 99}),
-    ByName());
 
 struct CopyCase {
   const char* name;
