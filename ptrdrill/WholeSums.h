@@ -5,16 +5,16 @@
 //
 // Its proof programs: classify_proof (tests/proofs/classify_proof.cpp)
 // proves Classify and the whole window equal to the defined whole test for
-// every double; progression_search_proof
+// every double, and ClassifyFirstSum equal to Classify; progression_search_proof
 // (tests/proofs/progression_search_proof.cpp) checks the progression search
 // (FirstInWindow, FirstWholeStep), whose reduction is argued beside
 // FirstInWindow in WholeSums.cpp. The walk below 1 is the binade walk
 // (BinadeWalk.h, binade_walk_proof).
 //
-// Internal to the ptrdrill library; not installed. Classify and
-// FirstWholeStep, which the search calls inside its loops, are defined
-// here, so that no call is left inside those loops but FirstInWindow's,
-// once in a binade.
+// Internal to the ptrdrill library; not installed. Classify,
+// ClassifyFirstSum and FirstWholeStep, which the search calls inside its
+// loops, are defined here, so that no call is left inside those loops but
+// FirstInWindow's, once in a binade.
 #ifndef PTRDRILL_WHOLE_SUMS_H
 #define PTRDRILL_WHOLE_SUMS_H
 
