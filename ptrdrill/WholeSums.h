@@ -5,10 +5,10 @@
 //
 // Its proof programs: classify_proof (tests/proofs/classify_proof.cpp)
 // proves Classify and the whole window equal to the defined whole test for
-// every double, and ClassifyFirstSum equal to Classify; progression_search_proof
-// (tests/proofs/progression_search_proof.cpp) checks the progression search
-// (FirstInWindow, FirstWholeStep), whose reduction is argued beside
-// FirstInWindow in WholeSums.cpp. The walk below 1 is the binade walk
+// every double, and ClassifyFirstSum equal to Classify;
+// progression_search_proof (tests/proofs/progression_search_proof.cpp)
+// checks the progression search (FirstInWindow, FirstWholeStep), whose
+// reduction is argued beside FirstInWindow in WholeSums.cpp. The walk below 1 is the binade walk
 // (BinadeWalk.h, binade_walk_proof).
 //
 // Internal to the ptrdrill library; not installed. Classify,
